@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace platform::qt {
+
+class QtDialogs : public Dialogs {
+public:
+    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+    std::string openFile(const FileDialogRequest& request) override;
+    std::string saveFile(const FileDialogRequest& request) override;
+    bool printerSetup() override;
+    int showModal(QDialog& dialog) override;
+    void yieldToUi() override;
+    void beep() override;
+
+private:
+    std::string runFileDialog(const FileDialogRequest& request, bool save);
+};
+
+// "Kind (*.x)|*.x|All Files (*.*)|*.*" as a Qt name filter list.
+QString qtFilter(const std::string& filter);
+
+} // namespace platform::qt
