@@ -1,0 +1,50 @@
+#pragma once
+// Code-set files (.cod) as the video coder reads and writes them: the count, one line per
+// code (code, description, group number in write form), then the 49 group descriptions.
+// The table goes to gCodes, the descriptions to the code-set editor's group grid.
+
+#include "videocoder/core/CoderLinks.h"
+#include "videocoder/core/Globals.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vc {
+
+// Reads a code-set file's bytes. Codes go into `codes` as they are read (texts for quoted
+// fields, numbers for bare ones) and gCodeCount always counts the rows it holds, also when
+// a RunError stops the read part way (a count that is no whole number from 1 up: 13 or 9;
+// fewer fields than the count asks for: 62). The group descriptions that follow go to
+// `groups` (group 0 first) while the file has more to read, at most 49.
+void readCodeFile(const std::string& bytes, CodeSet& codes, std::vector<std::string>& groups);
+// The file's bytes. Empty and Null cells write nothing between their commas.
+std::string codeFileText(const CodeSet& codes, const std::vector<std::string>& groups);
+
+// Reads gCodeFileName (asking "Open the Code file..." when it is empty, the code-27 text or
+// missing; an empty name falls back to the coding window's Code File field). True when a
+// code set was read. A file that cannot be read shows the damaged-file box and leaves
+// gCodeFileName empty, so no later save writes over it unasked.
+bool OpenCodeFile(Globals& g, CoderLinks& links);
+// Writes gCodeFileName whole, asking "Name the Code file..." when it is empty. True when
+// written; false when cancelled or when the write failed ("VTRS Error", old file kept).
+bool SaveCodeFile(Globals& g, CoderLinks& links);
+
+// The code whose code or description equals the text trimmed of blanks (same case), or -1.
+std::int16_t FindCode(const CodeSet& codes, const std::string& text);
+// EVENTS only: every cell that names a code becomes that code (its description when
+// gEditInCell is 3); then the grid redraws.
+void ValidateCodes(Globals& g, CoderLinks& links);
+
+// gData back to one empty row of 50 columns, gRowCount 1.
+void ResetEventArray(DataTable& data);
+// gCodes back to one empty code, gCodeCount 1.
+void ResetCodeTable(CodeSet& codes);
+
+// The code-set editor unloads: saves the code set, then clears gCodeOpen, the file name,
+// the table and the descriptions. When the save failed the editor stays loaded with its
+// codes (false); a cancelled name dialog discards them. Nothing happens when not loaded.
+bool UnloadCodeEditor(Globals& g, CoderLinks& links);
+
+} // namespace vc
