@@ -1,5 +1,6 @@
 #include "platform/qt/QtDialogs.h"
 
+#include "platform/qt/OverActiveWindow.h"
 #include "platform/qt/TextBridge.h"
 
 #include <QApplication>
@@ -194,8 +195,8 @@ QString qtFilter(const std::string& filter) {
 }
 
 Answer QtDialogs::messageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
-    QMessageBox box(messageIcon(icon), toDisplay(title), toDisplayLines(text), standardButtons(buttons),
-                    QApplication::activeWindow());
+    QMessageBox box(messageIcon(icon), toDisplay(title), toDisplayLines(text), standardButtons(buttons));
+    keepOverActiveWindow(box);
     const int result = box.exec();
     if (box.clickedButton() == nullptr) {
         return escapeAnswer(buttons);
@@ -205,18 +206,20 @@ Answer QtDialogs::messageBox(const std::string& text, const std::string& title, 
 
 std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), toDisplay(title), toDisplayLines(prompt),
-                              QLineEdit::Normal, toDisplay(defaultText), &ok);
-    if (!ok) {
+    QInputDialog dialog;
+    dialog.setWindowTitle(toDisplay(title));
+    dialog.setLabelText(toDisplayLines(prompt));
+    dialog.setTextEchoMode(QLineEdit::Normal);
+    dialog.setTextValue(toDisplay(defaultText));
+    keepOverActiveWindow(dialog);
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return fromDisplay(text);
+    return fromDisplay(dialog.textValue());
 }
 
 std::string QtDialogs::runFileDialog(const FileDialogRequest& request, bool save) {
-    FileDialog dialog(QApplication::activeWindow(), toDisplay(request.title));
+    FileDialog dialog(nullptr, toDisplay(request.title));
     dialog.setNameFilter(qtFilter(request.filter));
     if (request.programs) {
         offerProgramsFirst(dialog);
@@ -246,6 +249,7 @@ std::string QtDialogs::runFileDialog(const FileDialogRequest& request, bool save
     if (!request.fileName.empty()) {
         dialog.selectFile(toPath(request.fileName));
     }
+    keepOverActiveWindow(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return "";
     }
@@ -267,7 +271,8 @@ bool QtDialogs::printerSetup() {
         return printer_->setup();
     }
     QPrinter printer;
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QPrintDialog dialog(&printer);
+    keepOverActiveWindow(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,9 +1,9 @@
 #include "platform/qt/QtPrinter.h"
 
+#include "platform/qt/OverActiveWindow.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/TextBridge.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
@@ -25,7 +25,8 @@ bool QtPrinter::setup() {
     if (!pdfFile_.isEmpty()) {
         printer_->setOutputFileName(pdfFile_);
     }
-    QPrintDialog dialog(printer_.get(), QApplication::activeWindow());
+    QPrintDialog dialog(printer_.get());
+    keepOverActiveWindow(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
