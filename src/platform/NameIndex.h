@@ -25,6 +25,7 @@ public:
         }
         const auto tag = static_cast<std::uint32_t>(hash);
         for (std::size_t at = tag & mask_;; at = (at + 1) & mask_) {
+            ++slotsLookedAt_;
             const Slot& slot = slots_[at];
             if (slot.place == 0) {
                 return kNone;
@@ -34,6 +35,10 @@ public:
             }
         }
     }
+
+    // The slots find() has looked at on this thread so far, every index's together: the work
+    // of the look-ups, which tests weigh against the names looked up.
+    static std::uint64_t slotsLookedAt() { return slotsLookedAt_; }
 
     // Room for `count` names in all, made before any is added so that adding them never
     // moves the ones already there.
@@ -82,6 +87,8 @@ private:
             }
         }
     }
+
+    static inline thread_local std::uint64_t slotsLookedAt_ = 0;
 
     std::vector<Slot> slots_; // open addressing, a power of two long, at most three quarters full
     std::size_t mask_ = 0;

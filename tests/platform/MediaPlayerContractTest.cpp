@@ -3,9 +3,9 @@
 #include "platform/FrameNumbers.h"
 #include "platform/qt/MpvPlayer.h"
 #include "support/ScriptedPlatform.h"
-#include "support/ShownFrame.h"
 #include "support/SimulatedPlayer.h"
 #include "support/TestMedia.h"
+#include "support/WaitFor.h"
 #include "textfile/RunError.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,8 @@ class PlayerRig {
 public:
     virtual ~PlayerRig() = default;
     virtual platform::MediaPlayer& player() = 0;
-    // Lets time pass until ready() holds or the limit (seconds) is over.
-    virtual bool waitUntil(const std::function<bool()>& ready, double limit) = 0;
+    // Lets time pass until ready() holds (true) or a generous ceiling is over (false).
+    virtual bool waitUntil(const std::function<bool()>& ready) = 0;
     // Until the last seek has shown its frame.
     virtual void settle() = 0;
     virtual void makeUnopenable(const std::string& path) = 0;
@@ -37,8 +37,9 @@ public:
         simulated.frameRate = TestClip::kFrameRate;
     }
     platform::MediaPlayer& player() override { return simulated; }
-    bool waitUntil(const std::function<bool()>& ready, double limit) override {
-        for (double waited = 0; waited <= limit; waited += 0.01) {
+    // Time passes on the manual clock alone.
+    bool waitUntil(const std::function<bool()>& ready) override {
+        for (double waited = 0; waited <= testsupport::kWaitCeilingSeconds; waited += 0.01) {
             if (ready()) {
                 return true;
             }
@@ -57,11 +58,9 @@ public:
 class MpvRig : public PlayerRig {
 public:
     platform::MediaPlayer& player() override { return mpv; }
-    bool waitUntil(const std::function<bool()>& ready, double limit) override {
-        return testsupport::pumpUntil(ready, limit);
-    }
+    bool waitUntil(const std::function<bool()>& ready) override { return testsupport::waitFor(ready); }
     void settle() override {
-        ASSERT_TRUE(waitUntil([this] { return mpv.seekLanded(); }, 3));
+        ASSERT_TRUE(waitUntil([this] { return mpv.seekLanded(); }));
     }
     void makeUnopenable(const std::string&) override {}
     std::string clip() override { return testsupport::generatedClip(); }
@@ -79,7 +78,7 @@ protected:
             GTEST_SKIP() << "ffmpeg could not make the test clip";
         }
         player().openFile(rig->clip());
-        ASSERT_TRUE(rig->waitUntil([this] { return player().state() != PlayerState::NotReady; }, 5));
+        ASSERT_TRUE(rig->waitUntil([this] { return player().state() != PlayerState::NotReady; }));
     }
     platform::MediaPlayer& player() { return rig->player(); }
     double frameTime() const { return 1 / TestClip::kFrameRate; }
@@ -164,8 +163,8 @@ TEST_P(MediaPlayerContract, PlayPauseAndStopChangeTheStateAndRaiseTheEvent) {
     int events = 0;
     player().setStateChangedHandler([&] { ++events; });
     player().play();
-    ASSERT_TRUE(rig->waitUntil([this] { return player().state() == PlayerState::Playing; }, 3));
-    ASSERT_TRUE(rig->waitUntil([this] { return player().position() > 0.2; }, 3));
+    ASSERT_TRUE(rig->waitUntil([this] { return player().state() == PlayerState::Playing; }));
+    ASSERT_TRUE(rig->waitUntil([this] { return player().position() > 0.2; }));
     EXPECT_GT(events, 0);
     player().pause();
     EXPECT_EQ(player().state(), PlayerState::Paused);
@@ -184,7 +183,7 @@ TEST_P(MediaPlayerContract, TheEndHoldsTheLastFrameAtTheDuration) {
     player().setPosition(player().duration() - 0.3);
     rig->settle();
     player().play();
-    ASSERT_TRUE(rig->waitUntil([this] { return player().state() != PlayerState::Playing; }, 3));
+    ASSERT_TRUE(rig->waitUntil([this] { return player().state() != PlayerState::Playing; }));
     EXPECT_DOUBLE_EQ(player().position(), player().duration());
     EXPECT_EQ(player().framePosition(), TestClip::kFrames - 1);
     player().seekStart();
@@ -200,10 +199,10 @@ TEST_P(MediaPlayerContract, PlaysBackwardsAndForwardsAgain) {
     player().setPosition(5);
     rig->settle();
     player().playBackwards(1.0);
-    ASSERT_TRUE(rig->waitUntil([this] { return player().position() < 4.5; }, 5));
+    ASSERT_TRUE(rig->waitUntil([this] { return player().position() < 4.5; }));
     player().playForwards(1.0);
     const double from = player().position();
-    ASSERT_TRUE(rig->waitUntil([&] { return player().position() > from + 0.3; }, 5));
+    ASSERT_TRUE(rig->waitUntil([&] { return player().position() > from + 0.3; }));
     player().pause();
 }
 
@@ -211,7 +210,7 @@ TEST_P(MediaPlayerContract, MediaThatCannotOpenRaisesTheReasonFromTheState) {
     const std::string missing = "/no/such/folder/clip.mp4";
     rig->makeUnopenable(missing);
     player().openFile(missing);
-    EXPECT_THROW(rig->waitUntil([this] { return player().state() != PlayerState::NotReady; }, 3),
+    EXPECT_THROW(rig->waitUntil([this] { return player().state() != PlayerState::NotReady; }),
                  textfile::RunError);
     EXPECT_DOUBLE_EQ(player().position(), 0);
     EXPECT_EQ(player().seekingCapabilities(platform::kAllSeeking), 0);
@@ -231,10 +230,10 @@ TEST(MpvDvd, GeneratedVideoTsFolderOpensPlaysSeeksAndHasALength) {
     MpvRig rig;
     platform::MediaPlayer& player = rig.player();
     player.openDvd(dvd + "/VIDEO_TS");
-    ASSERT_TRUE(rig.waitUntil([&] { return player.state() != PlayerState::NotReady; }, 5));
+    ASSERT_TRUE(rig.waitUntil([&] { return player.state() != PlayerState::NotReady; }));
     EXPECT_NEAR(player.duration(), 4.0, 0.5);
     player.play();
-    ASSERT_TRUE(rig.waitUntil([&] { return player.position() > 0.3; }, 5));
+    ASSERT_TRUE(rig.waitUntil([&] { return player.position() > 0.3; }));
     player.pause();
     player.setPosition(2.0);
     rig.settle();

@@ -3,6 +3,7 @@
 #include "platform/FileDialogFolders.h"
 #include "platform/qt/QtDialogs.h"
 #include "support/ScratchFolder.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QString>
-#include <QThread>
 #include <QTimer>
 
 #include <filesystem>
@@ -105,19 +105,25 @@ TEST(QtDialogs, AFileDialogOpensInTheFolderLastUsedForItsKind) {
     EXPECT_EQ(openedIn, scratch.file("codes"));
 }
 
-// The names the dialog lists in its folder, once the folder has been read.
-QStringList listedNames(QFileDialog& dialog) {
+// Whether the dialog comes to list exactly these names in its folder: its folder is read, and
+// a new filter applied, in the dialog's own time.
+::testing::AssertionResult lists(QFileDialog& dialog, QStringList expected) {
     auto* view = dialog.findChild<QListView*>("listView");
+    expected.sort();
     QStringList names;
-    for (int wait = 0; wait < 300 && names.isEmpty(); ++wait) {
-        QThread::msleep(10);
-        QCoreApplication::processEvents();
+    const bool listed = testsupport::waitFor([&] {
+        names.clear();
         for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
             names << view->model()->index(row, 0, view->rootIndex()).data().toString();
         }
+        names.sort();
+        return names == expected;
+    });
+    if (listed) {
+        return ::testing::AssertionSuccess();
     }
-    names.sort();
-    return names;
+    return ::testing::AssertionFailure()
+           << "the dialog lists \"" << names.join("\", \"").toStdString() << "\"";
 }
 
 TEST(QtDialogs, ProgramChoosersOfferExecutableFilesThenAllFiles) {
@@ -130,10 +136,10 @@ TEST(QtDialogs, ProgramChoosersOfferExecutableFilesThenAllFiles) {
     request.programs = true;
     runDialog(dialogs, request, [](QFileDialog& dialog) {
         EXPECT_EQ(dialog.nameFilters(), (QStringList{"Programs (*)", "All Files (*)"}));
-        EXPECT_EQ(listedNames(dialog), QStringList{"edit"});
+        EXPECT_TRUE(lists(dialog, QStringList{"edit"}));
         dialog.selectNameFilter("All Files (*)");
         emit dialog.filterSelected("All Files (*)");
-        EXPECT_EQ(listedNames(dialog), (QStringList{"edit", "notes.txt"}));
+        EXPECT_TRUE(lists(dialog, QStringList{"edit", "notes.txt"}));
         dialog.reject();
     });
 }
@@ -153,11 +159,11 @@ TEST(QtDialogs, ATypedNamePatternListsTheFilesItMatches) {
         emit name->returnPressed(); // Open is greyed out: Return alone reaches the dialog
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.selectedNameFilter(), "*.txt (*.txt)");
-        EXPECT_EQ(listedNames(dialog), QStringList{"notes.txt"});
+        EXPECT_TRUE(lists(dialog, QStringList{"notes.txt"}));
         name->setText("*");
         static_cast<QDialog&>(dialog).accept(); // as the Open button does
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(listedNames(dialog), (QStringList{"kid.mp4", "kid.vob", "notes.txt"}));
+        EXPECT_TRUE(lists(dialog, QStringList{"kid.mp4", "kid.vob", "notes.txt"}));
         name->setText("kid.vob"); // a name, not a pattern, is taken as the file
         static_cast<QDialog&>(dialog).accept();
         if (dialog.isVisible()) {

@@ -1,13 +1,14 @@
 #include "platform/qt/QtSettingsStore.h"
 
+#include "platform/NameIndex.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -100,35 +101,30 @@ TEST(QtSettingsStore, ReadsValuesEditedByHand) {
     }
 }
 
-// A load asks for a hundred values, whatever the file holds: ten times the keys take about
-// ten times as long, the file being read once and each name found without walking the others.
-TEST(QtSettingsStore, LoadTimeGrowsInStepWithTheFile) {
-    const auto loadSeconds = [](int keys) {
+// A load asks for a hundred values, whatever the file holds: ten times the keys take ten
+// times the work, each name, as the file is indexed and as a value is asked for, found by its
+// hash in a slot or two of the index, without walking the others.
+TEST(QtSettingsStore, LoadWorkGrowsInStepWithTheFile) {
+    constexpr int kAsked = 100;
+    for (const int keys : {1'000, 10'000}) {
         QTemporaryDir folder;
         QFile file(folder.filePath("OSTRAVEL.ini"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         std::string bytes = "[StartUp]\r\n";
         for (int k = 0; k < keys; ++k) {
             bytes += "Key" + std::to_string(k) + "=value " + std::to_string(k) + "\r\n";
         }
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
         file.close();
-        double best = 1e9;
-        for (int round = 0; round < 3; ++round) {
-            const auto began = std::chrono::steady_clock::now();
-            QtSettingsStore store(folder.path());
-            for (int k = 0; k < keys; k += keys / 100) {
-                EXPECT_EQ(store.get("OSTRAVEL", "StartUp", "Key" + std::to_string(k), ""),
-                          "value " + std::to_string(k));
-            }
-            best = std::min(best,
-                            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        const std::uint64_t before = platform::NameIndex::slotsLookedAt();
+        QtSettingsStore store(folder.path());
+        for (int k = 0; k < keys; k += keys / kAsked) {
+            EXPECT_EQ(store.get("OSTRAVEL", "StartUp", "Key" + std::to_string(k), ""),
+                      "value " + std::to_string(k));
         }
-        return best;
-    };
-    const double small = loadSeconds(1000);
-    const double large = loadSeconds(10000);
-    EXPECT_LT(large, 30 * small + 0.02) << small << " s for 1,000 keys, " << large << " s for 10,000";
+        const std::uint64_t looked = platform::NameIndex::slotsLookedAt() - before;
+        EXPECT_LE(looked, 3u * (keys + kAsked)) << keys << " keys";
+    }
 }
 
 TEST(QtSettingsStore, WritesPlainTextThatCanBeEditedByHand) {

@@ -4,8 +4,6 @@
 
 #include <QTime>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -13,14 +11,19 @@
 
 namespace {
 
-// The distance between two times of day, across midnight too.
-double secondsApart(double a, double b) {
-    const double d = std::fabs(a - b);
-    return std::min(d, 86'400.0 - d);
+// Whether a time of day lies from `before` to `after`, midnight between them too. All three
+// are whole milliseconds of the one wall clock, so the bracket is exact, however busy the machine.
+bool between(double before, double time, double after) {
+    return before <= after ? before <= time && time <= after : time >= before || time <= after;
 }
 
-// The time of day in each zone equals the local time's, whole-hour and half-hour offsets and
-// no TZ at all; each zone is read on a thread of its own, as the offset is kept per thread.
+double localSecondsSinceMidnight() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+// The time of day in each zone is the local time's: it lies between two readings of that, in
+// whole-hour and half-hour offsets and with no TZ at all; each zone is read on a thread of its
+// own, as the offset is kept per thread.
 TEST(QtSystemClock, TheTimeOfDayIsTheLocalTimeInEveryZone) {
     const char* previous = std::getenv("TZ");
     const std::string kept = previous ? previous : "";
@@ -34,9 +37,11 @@ TEST(QtSystemClock, TheTimeOfDayIsTheLocalTimeInEveryZone) {
         std::thread reader([zone] {
             platform::qt::SystemClock clock;
             for (int read = 0; read < 3; ++read) {
+                const double before = localSecondsSinceMidnight();
                 const double ours = clock.secondsSinceMidnight();
-                const double local = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-                EXPECT_LT(secondsApart(ours, local), 0.05) << "TZ=" << zone;
+                const double after = localSecondsSinceMidnight();
+                EXPECT_TRUE(between(before, ours, after))
+                    << "TZ=" << zone << ": " << ours << " read between " << before << " and " << after;
                 EXPECT_GE(ours, 0.0);
                 EXPECT_LT(ours, 86'400.0);
             }

@@ -3,6 +3,7 @@
 // seek has landed and three pictures in a row agree.
 
 #include "platform/qt/MpvPlayer.h"
+#include "support/WaitFor.h"
 
 #include <QRect>
 #include <QSize>
@@ -12,10 +13,9 @@
 
 namespace testsupport {
 
-// Lets the window system run until ready() holds or the limit (seconds) is over.
-bool pumpUntil(const std::function<bool()>& ready, double limit);
 // Where the video lies in the surface, given the surface's size.
 using VideoPlacement = std::function<QRect(QSize)>;
+// nullopt when the seek never lands or no picture reads steadily before the wait's ceiling.
 std::optional<int> shownFrame(platform::qt::MpvPlayer& player, const VideoPlacement& placement);
 
 } // namespace testsupport

@@ -1,4 +1,5 @@
 #include "textfile/FieldReader.h"
+#include "textfile/LineEnds.h"
 #include "textfile/Numeric.h"
 #include "textfile/RunError.h"
 #include "textfile/ShortTextWord.h"
@@ -7,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -108,31 +109,33 @@ TEST(FieldReader, EveryLineEndSplitsLinesOfAnyLengthAlike) {
     }
 }
 
-// A file whose lines end in CR alone reads in one pass, as fast as the same lines ended
-// in LF: no search runs through the rest of the file for each line.
-TEST(FieldReader, CrOnlyLinesReadInTheTimeOfLfLines) {
-    constexpr int kLines = 100000;
-    const auto bestOfThree = [](const std::string& bytes) {
-        auto best = std::chrono::steady_clock::duration::max();
-        for (int round = 0; round < 3; ++round) {
-            const auto began = std::chrono::steady_clock::now();
+// A file whose lines end in CR alone reads in one pass, as the same lines ended in LF do: the
+// search for each line's end looks at that line and at most a block past it, never through
+// the rest of the file, whatever the file's length.
+TEST(FieldReader, CrOnlyLinesReadInOnePassAsLfLinesDo) {
+    constexpr std::uint64_t kBlock = 16; // the most the search looks past a line's end
+    for (const int lineCount : {10'000, 100'000}) {
+        std::string lf;
+        for (int i = 0; i < lineCount; ++i) {
+            lf += std::to_string(i * 25) + " A\n";
+        }
+        std::string cr = lf;
+        std::replace(cr.begin(), cr.end(), '\n', '\r');
+        const auto searched = [lineCount](const std::string& bytes) {
+            const std::uint64_t before = lineEndBytesSearched();
             FieldReader reader(bytes);
-            std::size_t lines = 0;
+            int lines = 0;
             while (!reader.atEnd()) {
                 lines += reader.readLineView().empty() ? 0 : 1;
             }
-            best = std::min(best, std::chrono::steady_clock::now() - began);
-            EXPECT_EQ(lines, static_cast<std::size_t>(kLines));
-        }
-        return best;
-    };
-    std::string lf;
-    for (int i = 0; i < kLines; ++i) {
-        lf += std::to_string(i * 25) + " A\n";
+            EXPECT_EQ(lines, lineCount);
+            return lineEndBytesSearched() - before;
+        };
+        const std::uint64_t crSearched = searched(cr);
+        EXPECT_EQ(crSearched, searched(lf)) << lineCount << " lines";
+        EXPECT_LE(crSearched, cr.size() + kBlock * static_cast<std::uint64_t>(lineCount))
+            << lineCount << " lines";
     }
-    std::string cr = lf;
-    std::replace(cr.begin(), cr.end(), '\n', '\r');
-    EXPECT_LT(bestOfThree(cr), 4 * bestOfThree(lf) + std::chrono::milliseconds(5));
 }
 
 TEST(FieldReader, EveryRecordFormGivesTheSameCodeAndTime) {

@@ -135,7 +135,8 @@ std::vector<int> codesOfGroup(const CodeSet& set, int group) {
     return rows;
 }
 
-void matchGroupUnits(const CodeSet& set, const EventSlots& eventSlots, AgreementCounts& counts, int group) {
+std::size_t matchGroupUnits(const CodeSet& set, const EventSlots& eventSlots, AgreementCounts& counts,
+                            int group) {
     // The first row of each code within the group.
     std::unordered_map<std::string, int> groupRows;
     for (const int row : codesOfGroup(set, group)) {
@@ -154,7 +155,8 @@ void matchGroupUnits(const CodeSet& set, const EventSlots& eventSlots, Agreement
     std::size_t next2 = 0;
     int code1 = -1;
     int code2 = -1;
-    for (std::int64_t unit = start; unit < end;) {
+    std::size_t stretches = 0;
+    for (std::int64_t unit = start; unit < end; ++stretches) {
         while (next1 < first.size() && first[next1].unit == unit) {
             code1 = first[next1++].current;
         }
@@ -180,6 +182,7 @@ void matchGroupUnits(const CodeSet& set, const EventSlots& eventSlots, Agreement
         }
         unit = stretchEnd;
     }
+    return stretches;
 }
 
 void sumGroupMatrix(AgreementCounts& counts) {

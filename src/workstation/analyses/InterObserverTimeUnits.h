@@ -6,6 +6,7 @@
 #include "workstation/core/CodeSet.h"
 #include "workstation/core/EventSlots.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace ws {
@@ -20,8 +21,10 @@ void collectGroups(const CodeSet& set, const EventSlots& eventSlots, AgreementCo
 std::vector<int> codesOfGroup(const CodeSet& set, int group);
 
 // Counts Dur1 and Dur2 (TimeUnitCounts) and CodeMatrix for one group over the units from
-// the earlier first event to one before the later end time.
-void matchGroupUnits(const CodeSet& set, const EventSlots& eventSlots, AgreementCounts& counts, int group);
+// the earlier first event to one before the later end time. Returns the stretches counted:
+// the units between two code changes of either observer count in one step, however many.
+std::size_t matchGroupUnits(const CodeSet& set, const EventSlots& eventSlots, AgreementCounts& counts,
+                            int group);
 
 // The matrix sums, MatrixTotal and MatrixAgreement, the per-code Occ Agr, NO Agr and Disagr,
 // ExpectedAgreement and GroupKappa.

@@ -2,6 +2,7 @@
 
 #include "support/BurnedFrameNumber.h"
 #include "support/ShownFrame.h"
+#include "support/WaitFor.h"
 #include "videocoder/coding/windows/PlayControlWindow.h"
 #include "videocoder/coding/windows/PlayerWindows.h"
 #include "videocoder/coding/windows/VideoFrm3.h"
@@ -47,7 +48,9 @@ PlayerWindowRig::PlayerWindowRig(const GeneratedMedia& clip, vc::PlayerKind wind
         return;
     }
     this->window().resize(480, 480);
-    pumpUntil([this] { return player_->seekLanded() && player_->frameIndexReady(); }, 5);
+    if (!waitFor([this] { return player_->seekLanded() && player_->frameIndexReady(); })) {
+        failure_ = "the window's player did not show its first frame and index the media";
+    }
 }
 
 PlayerWindowRig::~PlayerWindowRig() = default;

@@ -2,6 +2,7 @@
 // runs, with and without a media window open.
 #include "CodingWindowRig.h"
 #include "KeyUpGap.h"
+#include "support/WaitFor.h"
 #include "videocoder/coding/DataFrmMenus.h"
 #include "videocoder/coding/windows/HeaderPanel.h"
 
@@ -221,7 +222,7 @@ TEST(DataFrmWindow, ShortcutsRunTheirItemWhereverTheFocusIs) {
             ItemRun run(true);
             run.rig.window.show();
             run.rig.window.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&run.rig.window));
+            ASSERT_TRUE(testsupport::waitFor([&] { return run.rig.window.isActiveWindow(); }));
             QWidget* target = focus(run.rig, where);
             const QKeyCombination keys = QKeySequence(QString::fromStdString(item.shortcut))[0];
             QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
@@ -321,7 +322,7 @@ TEST(DataFrmWindow, GridKeysReachTheirHandlersThroughTheKeyAdapter) {
     // Delete asks before it erases; No keeps the cell.
     run.rig.dialogs.answers = {platform::Answer::No};
     QTest::keyClick(grid, Qt::Key_Delete);
-    vctest::waitOutKeyUpGap(); // the erase runs at the key-up
+    vctest::waitOutKeyUpGap(*grid); // the erase runs at the key-up
     EXPECT_EQ(run.rig.trace(), Trace{"box Really Erase Selection?  Can't be undone..."});
     EXPECT_EQ(run.rig.g.data.gData.at(2, 1).asText(), "L");
     // Ctrl+C copies the grid's selection, though the Edit menu holds the same shortcut.

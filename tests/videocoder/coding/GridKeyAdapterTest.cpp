@@ -76,7 +76,7 @@ struct Grid {
     // The key-up comes once the release is known to be no auto-repeat's.
     void release(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
         send(QEvent::KeyRelease, key, modifiers, text);
-        vctest::waitOutKeyUpGap();
+        vctest::waitOutKeyUpGap(adapter);
     }
 };
 
@@ -187,7 +187,7 @@ TEST_P(UnmarkedRepeats, AreToldFromRealReleasesAndPresses) {
             grid.send(QEvent::KeyRelease, step.key, kNone, text, false, step.timestamp);
             break;
         case 'w':
-            vctest::waitOutKeyUpGap();
+            vctest::waitOutKeyUpGap(grid.adapter);
             break;
         default:
             grid.loseFocus();

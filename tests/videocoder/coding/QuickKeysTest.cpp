@@ -79,7 +79,7 @@ struct KeyRig : vctest::CodingRig {
     // The key-up follows once the release is known to be no auto-repeat's.
     void release(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
         send(QEvent::KeyRelease, key, modifiers, text, false, 0);
-        vctest::waitOutKeyUpGap();
+        vctest::waitOutKeyUpGap(adapter);
     }
     // An auto-repeat: a release and a press at one moment, marked by Qt or not.
     void repeat(int key, Qt::KeyboardModifiers modifiers, const QString& text, bool marked,
@@ -310,7 +310,7 @@ TEST_P(KeyDownUp, OneOnsetAtThePressAndOneOffsetAtTheRelease) {
     }
     rig.send(QEvent::KeyRelease, c.key, c.modifiers, text, false, 3100);
     rig.scripted.clock.monotonic += 0.5; // the clip plays on while the key-up waits
-    vctest::waitOutKeyUpGap();
+    vctest::waitOutKeyUpGap(rig.adapter);
     EXPECT_EQ(rig.rows(), c.rows);
     EXPECT_EQ(rig.g.coding.gKeyDownCoded, vc::kFalse);
 }

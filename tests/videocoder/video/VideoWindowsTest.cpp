@@ -3,6 +3,7 @@
 // picture it shows.
 #include "support/ShownFrame.h"
 #include "support/TestMedia.h"
+#include "support/WaitFor.h"
 #include "support/players/PlayerWindowRig.h"
 #include "videocoder/coding/windows/Backplay.h"
 #include "videocoder/coding/windows/PlayControlWindow.h"
@@ -61,7 +62,7 @@ TEST(LibmpvWindows, DvdWindowOpensTheVideoTsFolderAndPlays) {
     EXPECT_EQ(window.windowTitle(), "Media: DVD");
     EXPECT_NEAR(rig->duration(), 4.0, 0.5);
     window.btnPlay_Click();
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return rig->position() > 0.5; }, 5));
+    EXPECT_TRUE(testsupport::waitFor([&] { return rig->position() > 0.5; }));
     // Backwards, which libmpv refuses on a DVD, steps back a frame per tick of the window's timer.
     window.btnPause_Click();
     rig->seek(2.0);
@@ -69,14 +70,16 @@ TEST(LibmpvWindows, DvdWindowOpensTheVideoTsFolderAndPlays) {
     ASSERT_TRUE(from);
     window.spdmenu_Click(5);
     EXPECT_TRUE(rig->scripted().dialogs.boxes.empty());
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return rig->reported() <= *from - 10; }, 5));
+    EXPECT_TRUE(testsupport::waitFor([&] { return rig->reported() <= *from - 10; }));
     window.btnPause_Click(); // ends the steps
     const int stoppedAt = rig->reported();
     const auto back = rig->shown();
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, stoppedAt);
     EXPECT_LE(*back, *from - 10);
-    testsupport::pumpUntil([] { return false; }, 0.3);
+    for (int tick = 0; tick < 3; ++tick) {
+        window.rstTimer1_Timer();
+    }
     EXPECT_EQ(rig->reported(), stoppedAt) << "Pause ends the backwards steps";
     window.spdmenu_Click(3);
 }

@@ -4,6 +4,7 @@
 #include "../core/SampleCoding.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WaitFor.h"
 #include "textfile/Files.h"
 #include "videocoder/coding/windows/DataFrmWindow.h"
 #include "videocoder/core/CodeSetFile.h"
@@ -130,7 +131,7 @@ TEST(CodeFrm, KeysSaveExitAndCopy) {
     const std::string cod = c.openSample();
     c.codeFrm.show();
     vc::CodeFrm& frm = c.frm();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    ASSERT_TRUE(testsupport::waitFor([&] { return frm.isActiveWindow(); }));
     QTableView* fg2 = c.grid("Fg2");
     fg2->setFocus();
     fg2->setCurrentIndex(fg2->model()->index(1, 0));

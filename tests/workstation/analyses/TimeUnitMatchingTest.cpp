@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -147,21 +148,24 @@ void setSlot(std::vector<std::string>& codes, std::vector<std::int32_t>& times,
     times[0] = static_cast<std::int32_t>(events.size());
 }
 
-// A session of two thousand million units counts at once; one of four thousand million
-// units does not fit the 32-bit counts and overflows instead of wrapping.
+// A session of two thousand million units counts at once, in as many steps as the same
+// events over two thousand units; one of four thousand million units does not fit the 32-bit
+// counts and overflows instead of wrapping.
 TEST(TimeUnitMatching, LongSessionsCountAtOnceAndOverflowPastThirtyTwoBits) {
     const CodeSet set = smallCodeSet();
     EventSlots slots;
-    setSlot(slots.EventCodes, slots.EventTimes, {{"A", 0}, {"B", 1'000'000'000}, {"-500", 2'000'000'000}});
-    setSlot(slots.EventCodes2, slots.EventTimes2, {{"A", 0}, {"-500", 2'000'000'000}});
-    AgreementCounts counts(set.NumCodes);
-    const auto began = std::chrono::steady_clock::now();
-    matchGroupUnits(set, slots, counts, 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
-    EXPECT_EQ(counts.TimeUnitCounts(1, kDur1), 1'000'000'000);
-    EXPECT_EQ(counts.TimeUnitCounts(2, kDur1), 1'000'000'000);
-    EXPECT_EQ(counts.TimeUnitCounts(1, kDur2), 2'000'000'000);
-    EXPECT_EQ(counts.CodeMatrix(2, 1), 1'000'000'000);
+    std::vector<std::size_t> steps;
+    for (const std::int32_t unit : {1'000, 1'000'000'000}) {
+        setSlot(slots.EventCodes, slots.EventTimes, {{"A", 0}, {"B", unit}, {"-500", 2 * unit}});
+        setSlot(slots.EventCodes2, slots.EventTimes2, {{"A", 0}, {"-500", 2 * unit}});
+        AgreementCounts counts(set.NumCodes);
+        steps.push_back(matchGroupUnits(set, slots, counts, 1));
+        EXPECT_EQ(counts.TimeUnitCounts(1, kDur1), unit);
+        EXPECT_EQ(counts.TimeUnitCounts(2, kDur1), unit);
+        EXPECT_EQ(counts.TimeUnitCounts(1, kDur2), 2 * unit);
+        EXPECT_EQ(counts.CodeMatrix(2, 1), unit);
+    }
+    EXPECT_EQ(steps, (std::vector<std::size_t>{2, 2})) << "one step per stretch between code changes";
 
     setSlot(slots.EventCodes, slots.EventTimes, {{"A", -2'000'000'000}, {"-500", 2'000'000'000}});
     AgreementCounts tooMany(set.NumCodes);

@@ -5,6 +5,7 @@
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestFiles.h"
+#include "support/WaitFor.h"
 #include "workstation/core/windows/Talvor.h"
 #include "workstation/tools/MergeTree.h"
 #include "workstation/tools/MergerCode.h"
@@ -14,8 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <filesystem>
@@ -234,13 +233,9 @@ TEST(MergeTreeEdits, NamesAreNeverTwiceInTheTree) {
     EXPECT_EQ(tree.nodes()[0].key, "G2");
 }
 
+// The window lists its folder in its own time.
 bool selectWhenListed(MergerFrm& merger, const std::string& name) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!merger.selectFile(name) && waited.elapsed() < 5000) {
-        QCoreApplication::processEvents();
-    }
-    return merger.selectedFile() == name;
+    return testsupport::waitFor([&] { return merger.selectFile(name); }) && merger.selectedFile() == name;
 }
 
 TEST(MergerFrmWindow, MenuItemToMergedFile) {

@@ -42,6 +42,8 @@ public:
     GridKeyAdapter(QAbstractItemView& view, GridKeyEvents& handlers);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A release is held back, its key-up not yet raised.
+    bool holdsRelease() const { return release_.has_value(); }
 
 private:
     bool keyPressed(const QKeyEvent& event);
