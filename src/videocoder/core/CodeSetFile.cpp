@@ -33,13 +33,31 @@ namespace {
 // Whether the line starting at `at` holds the three fields of a code (a group line holds one).
 bool isCodeLine(std::string_view bytes, std::size_t at) {
     const std::size_t end = bytes.find_first_of("\r\n", at);
-    textfile::FieldReader line(std::string(bytes.substr(at, end == std::string_view::npos ? end : end - at)));
+    const std::string_view text = bytes.substr(at, end == std::string_view::npos ? end : end - at);
+    textfile::FieldReader line{std::string(text)};
     int fields = 0;
     while (!line.atEnd() && fields <= kCodeFields) {
         line.readField();
         ++fields;
     }
+    // A comma at the end opens one more field, empty: ',,' is a code of three empty cells.
+    const std::size_t last = text.find_last_not_of(' ');
+    if (fields > 0 && last != std::string_view::npos && text[last] == ',') {
+        ++fields;
+    }
     return fields == kCodeFields;
+}
+
+// The line of the file that the byte at `at` stands on, counting from 1; CR LF, LF and a
+// lone CR each end a line, as the field reader takes them.
+int lineAt(std::string_view bytes, std::size_t at) {
+    int line = 1;
+    for (std::size_t i = 0; i < at && i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) {
+            ++line;
+        }
+    }
+    return line;
 }
 
 void readCode(textfile::FieldReader& in, CodeSet& codes) {
@@ -52,6 +70,15 @@ void readCode(textfile::FieldReader& in, CodeSet& codes) {
 
 } // namespace
 
+CodeCountError::CodeCountError(std::int32_t counted, int line, bool fileEnded)
+    : RunError(textfile::kInputPastEndOfFile), counted_(counted), line_(line), fileEnded_(fileEnded) {}
+
+std::string CodeCountError::describe(const std::string& path) const {
+    const std::string shortBy = fileEnded_ ? "the file ends with line " + std::to_string(line_)
+                                           : "line " + std::to_string(line_) + " holds no code";
+    return path + "\r\nThe count on line 1 says " + std::to_string(counted_) + ", but " + shortBy + ".";
+}
+
 int readCodeFile(const std::string& bytes, CodeSet& codes, std::vector<std::string>& groups) {
     textfile::FieldReader in(bytes);
     const std::int32_t count = textfile::toInt32(in.readNumber());
@@ -61,6 +88,15 @@ int readCodeFile(const std::string& bytes, CodeSet& codes, std::vector<std::stri
     codes.gCodes.reset(kCodeFields, 0);
     codes.gCodeCount = 0;
     for (int code = 1; code <= count; ++code) {
+        // A counted code read from lines that hold none would take its fields from the group
+        // descriptions after the codes.
+        if (in.atEnd()) {
+            const bool lastLineEnded = bytes.ends_with('\n') || bytes.ends_with('\r');
+            throw CodeCountError(count, lineAt(bytes, bytes.size()) - (lastLineEnded ? 1 : 0), true);
+        }
+        if (!isCodeLine(bytes, in.position())) {
+            throw CodeCountError(count, lineAt(bytes, in.position()), false);
+        }
         readCode(in, codes);
     }
     // Code lines past the count are codes still, never group names.
@@ -140,9 +176,11 @@ bool OpenCodeFile(Globals& g, CoderLinks& links) {
         }
         return true;
     } catch (const textfile::RunError& e) {
+        const auto* shortOfCount = dynamic_cast<const CodeCountError*>(&e);
+        showDamagedCodeFile(links.dialogs,
+                            shortOfCount ? shortOfCount->describe(c.gCodeFileName) : e.description());
         c.gCodeFileName.clear();
         c.baseline.clear();
-        showDamagedCodeFile(links.dialogs, e.description());
         return false;
     }
 }

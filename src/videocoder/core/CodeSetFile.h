@@ -3,6 +3,7 @@
 // code (code, description, group number in write form), then the 49 group descriptions.
 // The table goes to gCodes, the descriptions to the code-set editor's group grid.
 
+#include "textfile/RunError.h"
 #include "videocoder/core/CoderLinks.h"
 #include "videocoder/core/Globals.h"
 
@@ -13,21 +14,37 @@
 
 namespace vc {
 
+// A count line that asks for more codes than the file holds: where a counted code should
+// stand, `line` is no code of three fields, or the file ended with `line`.
+class CodeCountError : public textfile::RunError {
+public:
+    CodeCountError(std::int32_t counted, int line, bool fileEnded);
+    // Which count disagrees with what, for the file of that name.
+    std::string describe(const std::string& path) const;
+
+private:
+    std::int32_t counted_;
+    int line_;
+    bool fileEnded_;
+};
+
 // Reads a code-set file's bytes. Codes go into `codes` as they are read (texts for quoted
 // fields, numbers for bare ones) and gCodeCount always counts the rows it holds, also when
 // a RunError stops the read part way (a count that is no whole number from 1 up: 13 or 9;
-// fewer fields than the count asks for: 62). Lines of three fields right after the counted
-// codes are codes too. The group descriptions that follow go to `groups` (group 0 first)
-// while the file has more to read, at most 49. Returns the codes read.
+// fewer codes than the count asks for: CodeCountError). Each code stands on a line of its
+// own, code n on line n + 1; lines of three fields right after the counted codes are codes
+// too. The group descriptions that follow go to `groups` (group 0 first) while the file has
+// more to read, at most 49. Returns the codes read.
 int readCodeFile(const std::string& bytes, CodeSet& codes, std::vector<std::string>& groups);
 // The file's bytes. Empty and Null cells write nothing between their commas.
 std::string codeFileText(const CodeSet& codes, const std::vector<std::string>& groups);
 
 // Reads gCodeFileName (asking "Open the Code file..." when it is empty, the code-27 text or
 // missing; an empty name falls back to the coding window's Code File field). True when a
-// code set was read. A file that cannot be read shows the damaged-file box and leaves
-// gCodeFileName empty, so no later save writes over it unasked; one holding more codes than
-// its count line says is read whole, and a box says so.
+// code set was read. A file that cannot be read shows the damaged-file box (naming the file
+// and the line where the codes fall short of the count) and leaves gCodeFileName empty, so
+// no later save writes over it unasked; one holding more codes than its count line says is
+// read whole, and a box says so.
 bool OpenCodeFile(Globals& g, CoderLinks& links);
 // Closing the editor lets the code set go; the coding window's Code File field still names
 // the data's set. Reads that set again when none is open and the field names an existing file,

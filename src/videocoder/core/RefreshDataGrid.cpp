@@ -26,19 +26,36 @@ bool on(std::int16_t flag) {
     return flag != 0;
 }
 
-// A group number cell read as the classic 16-bit integer: text must be a number.
-std::int16_t groupOf(const textfile::Value& cell) {
-    if (cell.isText() && !textfile::isNumeric(cell.text)) {
-        throw RunError(textfile::kTypeMismatch);
-    }
-    return textfile::toInt16(cell.asNumber());
-}
-
 GridColumn& gridColumn(GridLayout& grid, int column) {
     if (column < 0 || column > kLastGridColumn) {
         throw RunError(textfile::kSubscriptOutOfRange);
     }
     return grid[column];
+}
+
+// Runs a step on one code of the set; a failure says which code of which file, and where:
+// code n stands on line n + 1 of its file.
+template <class Step> auto onCode(const CodeSet& codes, int code, Step&& step) {
+    try {
+        return step();
+    } catch (const RunError& e) {
+        const textfile::Value& group = codes.gCodes.at(3, code);
+        throw RunError(e.number(), e.description(),
+                       codes.gCodeFileName + ", line " + std::to_string(code + 1) + ": the code \"" +
+                           codes.gCodes.at(1, code).asText() + "\" has the group " +
+                           (group.isText() ? "\"" + group.text + "\"" : group.asText()) + ".");
+    }
+}
+
+// A code's group number read as the classic 16-bit integer: text must be a number.
+std::int16_t groupOf(const CodeSet& codes, int code) {
+    return onCode(codes, code, [&] {
+        const textfile::Value& cell = codes.gCodes.at(3, code);
+        if (cell.isText() && !textfile::isNumeric(cell.text)) {
+            throw RunError(textfile::kTypeMismatch);
+        }
+        return textfile::toInt16(cell.asNumber());
+    });
 }
 
 void showComments(GridLayout& grid) {
@@ -67,10 +84,10 @@ void dressGroupColumns(Globals& g, CoderLinks& links) {
     GridLayout& grid = links.dataFrm.FG1;
     std::vector<std::int16_t> groups;
     for (int code = 1; code <= g.codeSet.gCodeCount; ++code) {
-        const std::int16_t group = groupOf(g.codeSet.gCodes.at(3, code));
+        const std::int16_t group = groupOf(g.codeSet, code);
         if (std::find(groups.begin(), groups.end(), group) == groups.end()) {
             if (groups.size() == kMaxGroups) {
-                throw RunError(textfile::kSubscriptOutOfRange);
+                onCode(g.codeSet, code, [] { throw RunError(textfile::kSubscriptOutOfRange); });
             }
             groups.push_back(group);
         }
@@ -106,8 +123,8 @@ void fillPickLists(Globals& g, GridLayout& grid) {
     for (int code = 1; code <= g.codeSet.gCodeCount; ++code) {
         const std::string item = g.codeSet.gCodes.at(descriptions ? 2 : 1, code).asText();
         if (!trimBlanks(item).empty()) {
-            GridColumn& column = gridColumn(grid, groupOf(g.codeSet.gCodes.at(3, code)) + 1);
-            column.comboList += item + "|";
+            const int group = groupOf(g.codeSet, code);
+            onCode(g.codeSet, code, [&] { gridColumn(grid, group + 1).comboList += item + "|"; });
         }
     }
     for (int column = 1; column <= kCommentsColumn; ++column) {
@@ -170,8 +187,9 @@ void RefreshDataGrid(Globals& g, CoderLinks& links) {
     try {
         dress(g, links);
     } catch (const RunError& e) {
-        links.dialogs.messageBox("Error Adjusting Grid:" + e.description(), kErrorTitle,
-                                 platform::Buttons::OK, platform::Icon::None);
+        links.dialogs.messageBox("Error Adjusting Grid:" + e.description() +
+                                     (e.reason().empty() ? "" : "\r\n" + e.reason()),
+                                 kErrorTitle, platform::Buttons::OK, platform::Icon::None);
     }
 }
 

@@ -83,18 +83,36 @@ TEST(OpenCodeFile, FewerThan49GroupsKeepTheRestOfTheGrid) {
     EXPECT_EQ(coder.codeFrmGroups.at(coder.g, 1), "old one");
 }
 
+// The groups of a code set saved by the coder: the 49 description lines after its codes.
+std::string groupLines() {
+    std::string lines = "\"Play\"\r\n";
+    for (int group = 1; group < 49; ++group) {
+        lines += "\"\"\r\n";
+    }
+    return lines;
+}
+
 TEST(OpenCodeFile, DamagedFilesShowTheBoxAndForgetTheName) {
     struct Case {
         const char* name;
         std::string bytes;
-        const char* description;
+        std::string description; // "@" stands for the file's path
         int codesKept;
     };
+    const std::string twoCodes = "\"A\",\"a\",0\r\n\"B\",\"b\",0\r\n";
     const std::vector<Case> cases = {
         {"count of 0", " 0 \r\n", "Subscript out of range", 1},
         {"count not a number", "\"many\"\r\n", "Type mismatch", 1},
-        {"fewer codes than counted", " 3 \r\n\"A\",\"a\",0\r\n\"B\"\r\n", "Input past end of file", 2},
         {"empty file", "", "Input past end of file", 1},
+        // A count above the codes: the group lines are never read as codes.
+        {"count above the codes, groups after them", " 4 \r\n" + twoCodes + groupLines(),
+         "@\r\nThe count on line 1 says 4, but line 4 holds no code.", 2},
+        {"a counted code cut short", " 3 \r\n\"A\",\"a\",0\r\n\"B\"\r\n",
+         "@\r\nThe count on line 1 says 3, but line 3 holds no code.", 1},
+        {"fewer codes than counted, LF lines", "3\n\"A\",\"a\",0\n\"B\",\"b\",0\n",
+         "@\r\nThe count on line 1 says 3, but the file ends with line 3.", 2},
+        {"fewer codes, no last line end", " 2 \r\n\"A\",\"a\",0",
+         "@\r\nThe count on line 1 says 2, but the file ends with line 2.", 1},
     };
     for (const Case& c : cases) {
         testsupport::ScratchFolder scratch;
@@ -105,7 +123,11 @@ TEST(OpenCodeFile, DamagedFilesShowTheBoxAndForgetTheName) {
         EXPECT_FALSE(vc::OpenCodeFile(coder.g, coder.links)) << c.name;
         ASSERT_EQ(coder.platform.dialogs.boxes.size(), 1u) << c.name;
         const testsupport::ShownBox& box = coder.platform.dialogs.boxes[0];
-        EXPECT_EQ(box.text, std::string("Error reading code file...\r\n") + c.description +
+        std::string description = c.description;
+        if (description.starts_with('@')) {
+            description.replace(0, 1, path);
+        }
+        EXPECT_EQ(box.text, "Error reading code file...\r\n" + description +
                                 "\r\nCode file is possibly damaged or corrupt")
             << c.name;
         EXPECT_EQ(box.title, "Vintrosa");

@@ -195,9 +195,13 @@ TEST_P(Failures, StopTheRefreshWithTheAdjustingBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     GroupNumbers, Failures,
-    testing::Values(FailureCase{Value::ofNumber(49), "Error Adjusting Grid:Subscript out of range"},
-                    FailureCase{Value::ofText("x"), "Error Adjusting Grid:Type mismatch"},
-                    FailureCase{Value::ofNumber(40000), "Error Adjusting Grid:Overflow"}));
+    testing::Values(
+        FailureCase{Value::ofNumber(49), "Error Adjusting Grid:Subscript out of range\r\n"
+                                         "/data/kids.cod, line 3: the code \"Z\" has the group 49."},
+        FailureCase{Value::ofText("x"), "Error Adjusting Grid:Type mismatch\r\n"
+                                        "/data/kids.cod, line 3: the code \"Z\" has the group \"x\"."},
+        FailureCase{Value::ofNumber(40000), "Error Adjusting Grid:Overflow\r\n"
+                                            "/data/kids.cod, line 3: the code \"Z\" has the group 40000."}));
 
 TEST(RefreshDataGrid, OtherDataTypesStopAfterTheTimer) {
     Coder coder;
