@@ -1,16 +1,18 @@
 // Stamping exactness of the player windows on libmpv, as the coding window relies on it:
 // every generated clip (H.264, VP9 with a late first frame, variable rate, MPEG-2 program
-// stream, DVD folder) in each window that plays it, driven through the window's own
-// controls: exact seeks (Go To Time in the media window, the position slider in the
-// others) and frame steps both ways (the frame buttons; the media window's player, as the
-// coding window steps it). After each action the frame number the player reports is
-// compared with the number burned into the picture it shows, read back from the rendered
-// pixels, and a step must move the picture by exactly one frame.
+// stream, DVD folder, MPEG-4 Part 2 with B-frames in AVI, an .mp4 whose edit list hides
+// the start of its GOP, an MPEG-TS whose times wrap) in each window that plays it, driven
+// through the window's own controls: exact seeks (Go To Time in the media window, the
+// position slider in the others) and frame steps both ways (the frame buttons; the media
+// window's player, as the coding window steps it). After each action the frame number the
+// player reports is compared with the number burned into the picture it shows, read back
+// from the rendered pixels, and a step must move the picture by exactly one frame.
 // Also prints the median time of one exact seek over the time of decoding one frame.
-// Then the coding window's marks: on the H.264 clip, a 70-second one made alike and the DVD
-// folder, in each window and time form, random stops (an exact seek, a frame step, or play
-// then pause) are marked on a row, the player is moved away, and the seek command on the
-// row must show the frame that was on screen at the mark.
+// Then the coding window's marks: on the H.264 clip, a 70-second one made alike, the AVI,
+// edit-list and wrapping clips and the DVD folder, in each window and time form, random
+// stops (an exact seek, a frame step, or play then pause) are marked on a row, the player
+// is moved away, and the seek command on the row must show the frame that was on screen
+// at the mark.
 // Needs a display for OpenGL: run it under xvfb-run -a. Arguments: the actions per file
 // clip (1000) and per DVD window (300), then the marks per file line (1000) and per DVD
 // line (100), then which clip and window of the marks to run (from 0, in the order printed;
@@ -38,6 +40,12 @@ namespace {
 
 using testsupport::GeneratedMedia;
 using testsupport::PlayerWindowRig;
+
+// The generated clips whose marks are read back besides the H.264 ones (TestMedia.h).
+constexpr std::size_t kDvdKind = 4;
+constexpr std::size_t kAviKind = 5;
+constexpr std::size_t kEditedKind = 6;
+constexpr std::size_t kWrappingKind = 7;
 
 // Decoding the whole clip as fast as it goes, with no output: the time of one frame.
 double decodeSecondsPerFrame(const GeneratedMedia& clip) {
@@ -283,8 +291,13 @@ int main(int argc, char** argv) {
     if (const auto longClip = testsupport::generatedLongClip()) {
         marked.push_back(*longClip);
     }
-    if (media.back().dvd) {
-        marked.push_back(media.back());
+    for (const std::size_t kind : {kAviKind, kEditedKind, kWrappingKind}) {
+        if (const auto clip = testsupport::generatedMedium(kind)) {
+            marked.push_back(*clip);
+        }
+    }
+    if (const auto dvd = testsupport::generatedMedium(kDvdKind)) {
+        marked.push_back(*dvd);
     }
     const int onlyPair = argc > 5 ? std::atoi(argv[5]) : -1;
     int pair = -1;

@@ -65,14 +65,22 @@ std::optional<double> FrameTimes::seekPointFor(double seconds) const {
 }
 
 FrameTimes FrameTimes::shifted(double seconds) const {
+    return moved(seconds, seconds);
+}
+
+FrameTimes FrameTimes::startingAt(double firstTime) const {
+    return moved(firstTime - firstTime_, 0);
+}
+
+FrameTimes FrameTimes::moved(double shown, double decoded) const {
     FrameTimes moved = *this;
-    moved.firstTime_ += seconds;
+    moved.firstTime_ += shown;
     for (double& time : moved.times_) {
-        time += seconds;
+        time += shown;
     }
     for (Keyframe& keyframe : moved.keyframes_) {
-        keyframe.time += seconds;
-        keyframe.decodeTime += seconds;
+        keyframe.time += shown;
+        keyframe.decodeTime += decoded;
     }
     return moved;
 }

@@ -18,6 +18,14 @@ constexpr int kLongClipFrames = 2098; // 70 s at 30000/1001
 // The variable-rate clip: 60 frames at 30 fps, 30 at 15 fps, 120 at 60 fps.
 constexpr int kVariableFrames = 210;
 const char* const kVariableTimes = "if(lt(N,60),N/30,if(lt(N,90),2+(N-60)/15,4+(N-90)/60))/TB";
+constexpr int kAviFrames = 250;
+// The edited clip: a 12-second H.264 source with one keyframe, cut at 2 s without
+// re-encoding; its edit list hides the 60 frames before the cut.
+constexpr int kEditSourceFrames = 360;
+constexpr int kEditHiddenFrames = 60;
+// The transport stream's presentation times reach 2^33 ticks of 90 kHz 3.7 s after its
+// first video frame (the muxer starts its clock 1.4 s after the offset asked).
+const char* const kWrappingOffset = "95438.6177";
 
 ScratchFolder& folder() {
     static ScratchFolder media;
@@ -34,15 +42,19 @@ bool run(const QString& program, const QStringList& arguments, const QProcessEnv
            process.exitCode() == 0;
 }
 
-QString frameNumberFilter() {
+// The picture's number is its frame number less `hidden` (the frames an edit list will
+// hide); the strip counts modulo 1024, so hidden frames carry numbers near 1024.
+QString frameNumberFilter(int hidden = 0) {
     QString filter = "drawbox=x=0:y=0:w=iw:h=24:color=black:t=fill";
     for (int bit = 0; bit < 10; ++bit) {
-        filter += QString(",drawbox=x=%1:y=0:w=32:h=16:color=white:t=fill:enable='mod(floor(n/%2),2)'")
+        filter += QString(",drawbox=x=%1:y=0:w=32:h=16:color=white:t=fill:enable='mod(floor((n+%2)/%3),2)'")
                       .arg(32 * bit)
+                      .arg(1024 - hidden)
                       .arg(1 << bit);
     }
-    return filter +
-           ",drawtext=text='%{frame_num}':x=90:y=90:fontsize=64:fontcolor=white:box=1:boxcolor=black";
+    return filter + QString(",drawtext=text='%{eif\\:n-%1\\:d}':x=90:y=90:fontsize=64:fontcolor=white:box=1:"
+                            "boxcolor=black")
+                        .arg(hidden);
 }
 
 QStringList videoSource(const char* rate) {
@@ -98,6 +110,32 @@ std::string makeProgramStream() {
                                 "-f", "vob"});
 }
 
+std::string makeAvi() {
+    return made(folder().file("bframes.avi"),
+                QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25", "-frames:v",
+                            QString::number(kAviFrames), "-vf", frameNumberFilter(), "-c:v", "mpeg4", "-bf",
+                            "2", "-q:v", "3"});
+}
+
+std::string makeEdited() {
+    const std::string source =
+        made(folder().file("uncut.mp4"),
+             videoSource("30000/1001") + QStringList{"-frames:v", QString::number(kEditSourceFrames), "-vf",
+                                                     frameNumberFilter(kEditHiddenFrames), "-c:v", "libx264",
+                                                     "-g", "600", "-pix_fmt", "yuv420p", "-crf", "18"});
+    return source.empty() ? source
+                          : made(folder().file("edited.mp4"),
+                                 {"-ss", "2.0", "-i", QString::fromStdString(source), "-c", "copy"});
+}
+
+std::string makeWrappingStream() {
+    return made(folder().file("wrapping.ts"),
+                videoSource("30000/1001") + toneSource(10.01) +
+                    QStringList{"-frames:v", QString::number(TestClip::kFrames), "-vf", frameNumberFilter(),
+                                "-c:v", "libx264", "-g", "30", "-pix_fmt", "yuv420p", "-crf", "18", "-c:a",
+                                "mp2", "-output_ts_offset", kWrappingOffset});
+}
+
 std::string makeDvd() {
     const std::string program = folder().file("dvd.mpg");
     const std::string dvd = folder().file("dvd");
@@ -148,6 +186,15 @@ std::optional<GeneratedMedia> generatedMedium(std::size_t which) {
             break;
         case 4:
             made[which] = {"DVD", generatedDvd(), true, kDvdFrames};
+            break;
+        case 5:
+            made[which] = {"MPEG-4 B .avi", makeAvi(), false, kAviFrames};
+            break;
+        case 6:
+            made[which] = {"edit-list .mp4", makeEdited(), false, kEditSourceFrames - kEditHiddenFrames};
+            break;
+        case 7:
+            made[which] = {"pts-wrap .ts", makeWrappingStream(), false, TestClip::kFrames};
             break;
         default:
             return std::nullopt;

@@ -71,6 +71,9 @@ MpvPlayer::MpvPlayer(Options options) {
         setText("ao", "null");
     }
     setText("hr-seek", "yes");
+    // Each media opens on the first frame shown: an edit list's hidden frames are decoded
+    // but not shown once the player goes to the start.
+    setText("start", "0");
     setText("keep-open", "yes");
     setText("idle", "yes");
     setText("pause", "yes");
@@ -286,9 +289,12 @@ void MpvPlayer::refreshMediaFacts() {
     programStream_ = formatName == "mpeg" || formatName == "mpegts" || formatName == "disc";
 }
 
-// The first picture after the load, before any seek of ours, is the first frame.
-void MpvPlayer::learnFirstFrameTime() {
-    if (!firstFrameTime_ && seeksIssued_ == seeksAtLoad_ && load_ == Load::Loaded) {
+// The first picture after the load (mpv goes to the start exactly, past the frames an
+// edit list hides), before any seek of ours, is the first frame; so is the picture an
+// exact seek of ours to the start lands on.
+void MpvPlayer::learnFirstFrameTime(bool landedAtStart) {
+    if (!firstFrameTime_ && load_ == Load::Loaded && !backwards_ &&
+        (seeksIssued_ == seeksAtLoad_ || landedAtStart)) {
         firstFrameTime_ = readDouble("time-pos", 0);
     }
 }
@@ -298,10 +304,17 @@ const FrameTimes& MpvPlayer::frames() {
         return frames_;
     }
     if (indexJob_ && indexJob_->done && load_ == Load::Loaded) {
-        const auto job = std::move(indexJob_);
-        if (job->times) {
+        const auto& times = indexJob_->times;
+        if (!times) {
+            indexJob_.reset();
+        } else if (times->firstTimeKnown || firstFrameTime_) {
             // mpv's clock is the stream's less the demuxer's start.
-            frames_ = FrameTimes::indexed(job->times->times, job->times->keyframes).shifted(-demuxerStart_);
+            frames_ = FrameTimes::indexed(times->times, times->keyframes).shifted(-demuxerStart_);
+            if (!times->firstTimeKnown) {
+                // The decoder's order from the time the first frame was shown at.
+                frames_ = frames_.startingAt(*firstFrameTime_);
+            }
+            indexJob_.reset();
             return frames_;
         }
     }
@@ -372,7 +385,7 @@ void MpvPlayer::handle(const mpv_event& event) {
         lastSeekRunning_ = seeksTaken_ == seeksIssued_;
         return;
     case MPV_EVENT_PLAYBACK_RESTART:
-        learnFirstFrameTime();
+        learnFirstFrameTime(seekTarget_ && lastSeekRunning_ && *seekTarget_ == 0);
         if (seekTarget_ && lastSeekRunning_) {
             seekTarget_.reset();
             endReached_ = endAsked_;

@@ -7,6 +7,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace platform::qt {
@@ -18,6 +19,12 @@ struct InputCloser {
 };
 struct PacketFreer {
     void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct DecoderFreer {
+    void operator()(AVCodecContext* decoder) const { avcodec_free_context(&decoder); }
+};
+struct FrameFreer {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
 };
 
 // A stream whose packets do not all carry a time (MPEG-2 program streams leave some
@@ -40,6 +47,96 @@ std::optional<std::vector<double>> constantRateGrid(const std::vector<double>& t
         grid[frame] = first + double(frame) / fps;
     }
     return grid;
+}
+
+// The order a decoder shows the pictures of a stream in: each packet goes in with its
+// number in decoding order as its time, and each picture comes out with the number of the
+// packet it was coded in. Only the order is wanted, so the pictures are decoded as
+// roughly as the decoder allows.
+class ShownOrder {
+public:
+    static std::unique_ptr<ShownOrder> open(const AVCodecParameters& parameters) {
+        const AVCodec* codec = avcodec_find_decoder(parameters.codec_id);
+        if (!codec) {
+            return nullptr;
+        }
+        std::unique_ptr<AVCodecContext, DecoderFreer> decoder(avcodec_alloc_context3(codec));
+        if (!decoder || avcodec_parameters_to_context(decoder.get(), &parameters) < 0) {
+            return nullptr;
+        }
+        decoder->thread_count = 1;
+        decoder->lowres = codec->max_lowres;
+        decoder->skip_idct = AVDISCARD_ALL;
+        decoder->skip_loop_filter = AVDISCARD_ALL;
+        decoder->flags2 |= AV_CODEC_FLAG2_FAST;
+        if (avcodec_open2(decoder.get(), codec, nullptr) < 0) {
+            return nullptr;
+        }
+        auto order = std::unique_ptr<ShownOrder>(new ShownOrder);
+        order->decoder_ = std::move(decoder);
+        order->frame_.reset(av_frame_alloc());
+        return order->frame_ ? std::move(order) : nullptr;
+    }
+
+    // A packet the decoder refuses (damaged) shows nothing, as it would in the player.
+    void send(AVPacket& packet, int64_t number) {
+        packet.pts = number;
+        if (avcodec_send_packet(decoder_.get(), &packet) >= 0) {
+            receive();
+        }
+    }
+
+    // The packet numbers of the pictures shown, in the order shown.
+    const std::vector<int64_t>& finish() {
+        if (avcodec_send_packet(decoder_.get(), nullptr) >= 0) {
+            receive();
+        }
+        return shown_;
+    }
+
+private:
+    ShownOrder() = default;
+
+    void receive() {
+        while (avcodec_receive_frame(decoder_.get(), frame_.get()) >= 0) {
+            shown_.push_back(frame_->pts);
+            av_frame_unref(frame_.get());
+        }
+    }
+
+    std::unique_ptr<AVCodecContext, DecoderFreer> decoder_;
+    std::unique_ptr<AVFrame, FrameFreer> frame_;
+    std::vector<int64_t> shown_;
+};
+
+// A packet as the index keeps it when the decoder is to order the frames.
+struct DecodedPacket {
+    bool keyframe = false;
+    int64_t dts = AV_NOPTS_VALUE;
+};
+
+// The frames of a stream that stores no presentation times: the decoder's order on the
+// nominal rate, counted from 0 at the first frame shown, and where each keyframe shown is
+// decoded.
+std::optional<VideoPacketTimes> decodedOrderTimes(const std::vector<int64_t>& shown,
+                                                  const std::vector<DecodedPacket>& packets, AVRational rate,
+                                                  double timeBase) {
+    if (shown.empty() || rate.num <= 0 || rate.den <= 0) {
+        return std::nullopt;
+    }
+    const double fps = av_q2d(rate);
+    VideoPacketTimes found;
+    found.firstTimeKnown = false;
+    for (std::size_t frame = 0; frame < shown.size(); ++frame) {
+        const double time = double(frame) / fps;
+        found.times.push_back(time);
+        const int64_t number = shown[frame];
+        if (number >= 0 && std::size_t(number) < packets.size() && packets[std::size_t(number)].keyframe &&
+            packets[std::size_t(number)].dts != AV_NOPTS_VALUE) {
+            found.keyframes.push_back({time, double(packets[std::size_t(number)].dts) * timeBase});
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -66,23 +163,47 @@ std::optional<VideoPacketTimes> readVideoPacketTimes(const std::string& url,
     std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
     VideoPacketTimes found;
     std::size_t packets = 0;
+    // Set at the first packet: whether the decoder has to tell the order.
+    std::unique_ptr<ShownOrder> order;
+    std::vector<DecodedPacket> decoded;
+    bool first = true;
     while (av_read_frame(input.get(), packet.get()) >= 0) {
         if (cancelled) {
             return std::nullopt;
         }
         if (packet->stream_index == video) {
-            ++packets;
-            if (packet->pts != AV_NOPTS_VALUE) {
+            if (first && packet->pts == AV_NOPTS_VALUE) {
+                order = ShownOrder::open(*stream->codecpar);
+                if (!order) {
+                    return std::nullopt;
+                }
+            }
+            first = false;
+            const bool keyframe = packet->flags & AV_PKT_FLAG_KEY;
+            if (order) {
+                decoded.push_back({keyframe, packet->dts});
+                // The decoder leaves out the pictures of discarded packets itself.
+                order->send(*packet, int64_t(decoded.size() - 1));
+            } else if (packet->pts != AV_NOPTS_VALUE) {
                 const double time = double(packet->pts) * timeBase;
-                found.times.push_back(time);
-                if (packet->flags & AV_PKT_FLAG_KEY) {
+                // A keyframe an edit list hides is still where decoding the frames after it starts.
+                if (keyframe) {
                     const double decodeTime =
                         packet->dts == AV_NOPTS_VALUE ? time : double(packet->dts) * timeBase;
                     found.keyframes.push_back({time, decodeTime});
                 }
+                if (!(packet->flags & AV_PKT_FLAG_DISCARD)) {
+                    ++packets;
+                    found.times.push_back(time);
+                }
+            } else if (!(packet->flags & AV_PKT_FLAG_DISCARD)) {
+                ++packets;
             }
         }
         av_packet_unref(packet.get());
+    }
+    if (order) {
+        return decodedOrderTimes(order->finish(), decoded, stream->r_frame_rate, timeBase);
     }
     std::sort(found.times.begin(), found.times.end());
     found.times.erase(std::unique(found.times.begin(), found.times.end()), found.times.end());

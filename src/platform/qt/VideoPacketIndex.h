@@ -1,6 +1,10 @@
 #pragma once
 // The presentation times of a media file's video frames, read by demuxing its video
-// packets (no decoding), in seconds of the stream's own clock.
+// packets, in seconds of the stream's own clock. Packets the container marks as discarded
+// (those an edit list hides) are no frames. A stream whose first packet carries no
+// presentation time (AVI stores none) is also decoded, cheaply, to learn the order its
+// frames are shown in: its times then run on the nominal rate, from a first frame whose
+// time only the player that shows it knows.
 
 #include "platform/FrameTimes.h"
 
@@ -14,6 +18,8 @@ namespace platform::qt {
 struct VideoPacketTimes {
     std::vector<double> times;                   // ascending
     std::vector<FrameTimes::Keyframe> keyframes; // by time ascending
+    // False when the times count from 0 at the first frame shown instead of its own time.
+    bool firstTimeKnown = true;
 };
 
 // url is a path or a libavformat URL ("concat:a|b"). nullopt when the media has no video
