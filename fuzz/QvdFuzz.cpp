@@ -1,26 +1,30 @@
 // The video coder's data-file reader on any bytes. A file it takes is saved; that text read
-// and saved again must come out byte for byte the same (a save is where cells settle).
+// and saved again must come out byte for byte the same (a save is where cells settle). Then
+// one edit, as a person makes it, and a save: the text opens again to the rows held, every
+// row the first read gave keeps its cells, and the edited cell reads back as entered or was
+// refused. The input is the file, a NUL, then the edit: its first byte chooses adding a row,
+// typing into a cell or pasting, the next two the column and the row, the rest is the text.
 #include "FuzzSupport.h"
+#include "QvdRoundTrip.h"
 
+#include "support/ScriptedPlatform.h"
 #include "textfile/RunError.h"
+#include "videocoder/coding/GridClip.h"
+#include "videocoder/core/CellEntry.h"
 #include "videocoder/core/DataFile.h"
 
-#include <array>
 #include <string>
 
 namespace {
 
 struct Read {
     vc::DataTable data;
-    std::array<std::string, vc::kHeaderFields> header;
+    fuzz::Header header;
 };
 
 bool readInto(const std::string& bytes, Read& read) {
     try {
-        vc::DataFileReader reader(bytes);
-        read.data.gDataType = reader.readType();
-        reader.readHeader(read.header);
-        reader.readBody(read.data.gDataType, read.data);
+        fuzz::readDataText(bytes, read.data, read.header);
         return true;
     } catch (const textfile::RunError&) {
         if (read.data.gRowCount.asNumber() != read.data.gData.rows()) {
@@ -30,13 +34,7 @@ bool readInto(const std::string& bytes, Read& read) {
     }
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Read first;
-    if (!readInto(std::string(fuzz::bytesOf(data, size)), first)) {
-        return 0;
-    }
+void saveAndSaveAgain(Read& first) {
     std::string saved;
     try {
         saved = vc::dataFileText(first.data, first.header);
@@ -49,6 +47,83 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (vc::dataFileText(second.data, second.header) != saved) {
         fuzz::propertyFailed("a saved data file reads back and saves differently");
+    }
+}
+
+// The rows before an edit keep their cells after it, but for the rows in [from, to) and, in
+// row `row`, the cell of `column`.
+void expectRowsKept(const fuzz::Cells& before, const fuzz::Cells& after, int from, int to, int row = 0,
+                    int column = 0) {
+    for (std::size_t r = 0; r < before.size(); ++r) {
+        const int number = static_cast<int>(r) + 1;
+        if (number >= from && number < to) {
+            continue;
+        }
+        if (r >= after.size()) {
+            fuzz::propertyFailed("an edit and a save lost a row");
+        }
+        for (std::size_t c = 0; c < before[r].size(); ++c) {
+            if (number == row && static_cast<int>(c) + 1 == column) {
+                continue;
+            }
+            if (c >= after[r].size() || after[r][c] != before[r][c]) {
+                fuzz::propertyFailed("an edit and a save changed a cell nobody edited");
+            }
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::string_view> parts = fuzz::splitParts(fuzz::bytesOf(data, size), 2);
+    Read first;
+    if (!readInto(std::string(parts[0]), first)) {
+        return 0;
+    }
+    saveAndSaveAgain(first);
+
+    vc::DataTable& d = first.data;
+    const fuzz::Cells before = fuzz::writtenCells(d);
+    const std::string_view edit = parts[1];
+    const auto byte = [&](std::size_t at) {
+        return at < edit.size() ? static_cast<unsigned char>(edit[at]) : 0;
+    };
+    const int rows = d.gData.rows();
+    const int column = 1 + byte(1) % vc::kDataColumns;
+    const int row = 1 + byte(2) % rows;
+    const std::string text(edit.size() > 3 ? edit.substr(3) : std::string_view());
+    testsupport::ScriptedDialogs dialogs;
+    switch (byte(0) % 3) {
+    case 0:
+        d.gData.addRow();
+        d.gRowCount = textfile::Value::ofNumber(rows + 1);
+        fuzz::expectSaveReadsBack(d, first.header);
+        expectRowsKept(before, fuzz::writtenCells(d), 0, 0);
+        break;
+    case 1: {
+        const bool admitted = vc::admitCell(d, dialogs, column, row, text);
+        if (admitted) {
+            d.gData.at(column, row) = text.empty() ? textfile::Value::null() : textfile::Value::ofText(text);
+        }
+        fuzz::expectSaveReadsBack(d, first.header);
+        const fuzz::Cells after = fuzz::writtenCells(d);
+        expectRowsKept(before, after, 0, 0, row, column);
+        const auto& cells = after[static_cast<std::size_t>(row - 1)];
+        if (admitted && column <= static_cast<int>(cells.size()) &&
+            cells[static_cast<std::size_t>(column - 1)] != text) {
+            fuzz::propertyFailed("a typed text reads back otherwise");
+        }
+        break;
+    }
+    default: {
+        const vc::GridRange range{row, column - 1, rows, vc::kDataColumns - 1};
+        vc::pasteGridClip(d, dialogs, rows, range, text);
+        fuzz::expectSaveReadsBack(d, first.header);
+        const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+        expectRowsKept(before, fuzz::writtenCells(d), row, row + lines);
+        break;
+    }
     }
     return 0;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // What the video coder's import fuzz targets check after a reader took or refused any bytes:
 // gRowCount counts the rows gData holds, gData stays 50 columns wide and the column count
-// within it.
+// within it, and what the rows then hold saves and opens again to the same rows and cells.
 
 #include "FuzzSupport.h"
+#include "QvdRoundTrip.h"
 
 #include "textfile/RunError.h"
 #include "videocoder/core/DataFile.h"
@@ -30,6 +31,7 @@ template <class Read> void readAndCheck(vc::DataTable& table, Read&& read) {
     if (table.gData.columns() != vc::kDataColumns || table.gColCount.asNumber() > vc::kDataColumns) {
         propertyFailed("an import went past 50 columns");
     }
+    expectSaveReadsBack(table, Header{});
 }
 
 } // namespace fuzz

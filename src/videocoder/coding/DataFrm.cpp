@@ -7,6 +7,7 @@
 #include "videocoder/coding/DataFrmLayout.h"
 #include "videocoder/coding/InstantReplay.h"
 #include "videocoder/coding/TimeRange.h"
+#include "videocoder/core/CellEntry.h"
 #include "videocoder/core/CodeSetFile.h"
 #include "videocoder/core/CodingWindowClose.h"
 #include "videocoder/core/DataFile.h"
@@ -113,6 +114,10 @@ CodingCommands& DataFrm::commands() {
 
 void DataFrm::say(const std::string& text, const std::string& title) {
     p_.dialogs.messageBox(text, title, Buttons::OK, Icon::Information);
+}
+
+bool DataFrm::admitTyped(int column, int row, std::string_view text) {
+    return admitCell(g_.data, p_.dialogs, column, row, text);
 }
 
 void DataFrm::handle(const std::function<void()>& handler) {
@@ -467,7 +472,11 @@ void DataFrm::AddCodeBtn_Click() {
         added += code.starts_with("[") ? code : "[" + code + "] ";
     }
     CellTable::CellRef cell = g_.data.gData.at(kCodesColumn, Row());
-    cell = textfile::Value::ofText(cell.asText() + added);
+    const std::string codes = cell.asText() + added;
+    if (!admitCell(g_.data, p_.dialogs, kCodesColumn, Row(), codes)) {
+        return;
+    }
+    cell = textfile::Value::ofText(codes);
     refresh();
 }
 

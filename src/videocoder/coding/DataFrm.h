@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vc {
 
@@ -56,6 +57,8 @@ public:
     // Told of every numbered command the window sends, before it runs (a trace for tests).
     std::function<void(int)> commandSent;
 
+    // Whether a text typed into a cell may be kept (a refusal said in a box).
+    bool admitTyped(int column, int row, std::string_view text);
     // Runs a handler so that no failure ends the program: it is said in a box.
     void handle(const std::function<void()>& handler);
 

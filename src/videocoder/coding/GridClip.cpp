@@ -1,5 +1,7 @@
 #include "videocoder/coding/GridClip.h"
 
+#include "videocoder/core/CellEntry.h"
+
 #include <algorithm>
 #include <string_view>
 #include <vector>
@@ -63,12 +65,15 @@ std::string gridClip(const CellTable& gData, const GridRange& range) {
     return text;
 }
 
-void pasteGridClip(CellTable& gData, int dataRows, const GridRange& range, const std::string& text) {
+bool pasteGridClip(DataTable& data, platform::Dialogs& dialogs, int dataRows, const GridRange& range,
+                   const std::string& text) {
+    CellTable& gData = data.gData;
     const int lastColumn = gData.columns() - 1;
+    std::vector<CellEntry> cells;
     int row = range.row1;
     for (std::string_view line : lines(text)) {
         if (row > dataRows) {
-            return;
+            break;
         }
         int column = range.col1;
         for (std::string_view cell : split(line, '\t')) {
@@ -76,12 +81,19 @@ void pasteGridClip(CellTable& gData, int dataRows, const GridRange& range, const
                 break;
             }
             if (row >= 1 && column >= 0) {
-                gData.at(column + 1, row) = edited(cell);
+                cells.push_back({column + 1, row, cell});
             }
             ++column;
         }
         ++row;
     }
+    if (!admitCells(data, dialogs, cells)) {
+        return false;
+    }
+    for (const CellEntry& cell : cells) {
+        gData.at(cell.column, cell.row) = edited(cell.text);
+    }
+    return true;
 }
 
 void eraseGridRange(CellTable& gData, int dataRows, const GridRange& range) {

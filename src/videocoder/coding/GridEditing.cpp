@@ -2,6 +2,7 @@
 
 #include "textfile/Numeric.h"
 #include "textfile/RunError.h"
+#include "videocoder/core/CellEntry.h"
 #include "videocoder/core/ConvertTimeText.h"
 #include "videocoder/core/DataFile.h"
 #include "videocoder/core/FileDialogs.h"
@@ -43,6 +44,8 @@ struct OpenData {
     Value rowCount, colCount;
     std::string type, name, unconfirmedName;
     SavedText baseline;
+    DataTable::HeadAsRead headAsRead;
+    std::shared_ptr<const std::string> bytesAsRead;
     std::array<std::string, kHeaderFields> header;
     int chkDVD = 0;
     std::int16_t dataOpen = kFalse;
@@ -51,7 +54,8 @@ struct OpenData {
     OpenData(const Globals& g, const CodingWindowModel& window)
         : rows(g.data.gData), rowCount(g.data.gRowCount), colCount(g.data.gColCount), type(g.data.gDataType),
           name(g.data.gFileName), unconfirmedName(g.data.unconfirmedName), baseline(g.data.baseline),
-          header(window.Text1), chkDVD(window.chkDVD), dataOpen(g.open.gDataOpen), codeSet(g.codeSet) {}
+          headAsRead(g.data.headAsRead), bytesAsRead(g.data.bytesAsRead), header(window.Text1),
+          chkDVD(window.chkDVD), dataOpen(g.open.gDataOpen), codeSet(g.codeSet) {}
 
     void restore(Globals& g, CodingWindowModel& window) {
         DataTable& d = g.data;
@@ -62,6 +66,8 @@ struct OpenData {
         d.gFileName = name;
         d.unconfirmedName = unconfirmedName;
         d.baseline = baseline;
+        d.headAsRead = std::move(headAsRead);
+        d.bytesAsRead = std::move(bytesAsRead);
         window.Text1 = header;
         window.chkDVD = chkDVD;
         g.open.gDataOpen = dataOpen;
@@ -190,6 +196,7 @@ void GridEditing::FillInMnu_Click() {
     const CodeSet& codes = g_.codeSet;
     const int field = g_.settings.gEditInCell == 3 ? 2 : 1;
     std::string outOfRange;
+    std::vector<std::pair<int, std::string>> firsts; // gData column, code
     std::int16_t previous = 0;
     for (int code = 1; code <= codes.gCodeCount; ++code) {
         const std::int16_t group = textfile::toInt16(codes.gCodes.at(3, code).asNumber());
@@ -204,7 +211,17 @@ void GridEditing::FillInMnu_Click() {
             }
             continue;
         }
-        g_.data.gData.at(group + 2, 1) = Value::ofText(codes.gCodes.at(field, code).asText());
+        firsts.emplace_back(group + 2, codes.gCodes.at(field, code).asText());
+    }
+    std::vector<CellEntry> entries;
+    for (const auto& [column, text] : firsts) {
+        entries.push_back({column, 1, text});
+    }
+    if (!admitCells(g_.data, dialogs, entries)) {
+        return;
+    }
+    for (const auto& [column, text] : firsts) {
+        g_.data.gData.at(column, 1) = Value::ofText(text);
     }
     refresh();
     if (!outOfRange.empty()) {

@@ -42,7 +42,7 @@ void GridKeys::FG1_KeyDown(int keyCode, int shift) {
         clipboard_.clear();
         clipboard_.setText(gridClip(g_.data.gData, grid_.GetSelection()));
     } else if (isPaste(keyCode, shift)) {
-        pasteGridClip(g_.data.gData, rows, grid_.GetSelection(), clipboard_.text());
+        pasteGridClip(g_.data, dialogs_, rows, grid_.GetSelection(), clipboard_.text());
         grid_.refresh();
     } else if (upDownCoding()) {
         int key = keyDownCharacter(keyCode);

@@ -4,6 +4,7 @@
 #include "textfile/RunError.h"
 #include "textfile/Utf8Text.h"
 #include "videocoder/coding/CommandCodes.h"
+#include "videocoder/core/CellEntry.h"
 #include "videocoder/core/FileDialogs.h"
 
 #include <exception>
@@ -98,23 +99,31 @@ std::string QuickKeys::entryOf(int code, bool onset) const {
 
 void QuickKeys::appendRow(int column, const std::string& entry) {
     const int row = rowCount(g_) + 1;
+    const std::string time = timeText();
+    if (!admitCells(g_.data, dialogs_, {{column, row, entry}, {1, row, time}})) {
+        return;
+    }
     g_.data.gRowCount = Value::ofNumber(row);
     g_.data.gData.resizeRows(row);
     g_.data.gData.at(column, row) = Value::ofText(entry);
-    g_.data.gData.at(1, row) = Value::ofText(timeText());
+    g_.data.gData.at(1, row) = Value::ofText(time);
     grid_.refresh();
     grid_.Select(grid_.Rows() - 1, 1);
 }
 
 void QuickKeys::insertRow(int column, const std::string& entry) {
     const int r = grid_.Row();
+    const std::string time = timeText();
+    if (!admitCells(g_.data, dialogs_, {{column, r + 1, entry}, {1, r + 1, time}})) {
+        return;
+    }
     if (r <= rowCount(g_) - 1) {
         grid_.setRow(r + 1);
     }
     commands_.ControlSub(kCmdInsertRow);
     const int row = grid_.Row();
     g_.data.gData.at(column, row) = Value::ofText(entry);
-    g_.data.gData.at(1, row) = Value::ofText(timeText());
+    g_.data.gData.at(1, row) = Value::ofText(time);
     grid_.refresh();
     if (g_.settings.gQKGroup == kAnyGroup) {
         grid_.Select(grid_.Rows() - 1, 1);

@@ -6,6 +6,7 @@
 #include "textfile/QvdRow.h"
 #include "textfile/RunError.h"
 #include "textfile/TextForms.h"
+#include "videocoder/core/CellEntry.h"
 #include "videocoder/core/CodeSetFile.h"
 #include "videocoder/core/FileDialogs.h"
 #include "videocoder/core/TextCase.h"
@@ -91,8 +92,8 @@ template <class Out> void appendLine(Out& text, std::string_view line) {
     text += textfile::kLineEnd;
 }
 
-// A cell in the quoted style of all but the last column: text in quotes, a number bare,
-// never filled as nothing. Null cells were made empty texts before.
+// A transcript cell: text or a number in quotes, never filled as nothing. Null cells were made empty texts
+// before.
 template <class Out> void appendQuotedCell(Out& text, const Value& cell) {
     switch (cell.kind) {
     case Value::Kind::Text:
@@ -101,7 +102,10 @@ template <class Out> void appendQuotedCell(Out& text, const Value& cell) {
         text.push_back('"');
         return;
     case Value::Kind::Number:
+        // In quotes too: the reader takes a transcript row only as pieces in quotes.
+        text.push_back('"');
         text += textfile::doubleText(cell.number);
+        text.push_back('"');
         return;
     case Value::Kind::Empty:
     case Value::Kind::Null:
@@ -128,6 +132,7 @@ template <class Out> void appendEventsBody(Out& text, DataTable& data) {
         for (int column = 0; column < columns - 1; ++column) {
             switch (cells.kind(column)) {
             case Value::Kind::Text:
+                checkWrittenCell("EVENTS", columns, column + 1, row, cells.text(column));
                 text.push_back('"');
                 text.append(cells.text(column));
                 text.push_back('"');
@@ -148,6 +153,7 @@ template <class Out> void appendEventsBody(Out& text, DataTable& data) {
         if (cells.kind(columns - 1) == Value::Kind::Number) {
             text += textfile::printNumber(cells.number(columns - 1));
         } else {
+            checkWrittenCell("EVENTS", columns, columns, row, cells.text(columns - 1));
             text.append(cells.text(columns - 1));
         }
         text.append(textfile::kLineEnd);
@@ -165,6 +171,7 @@ template <class Out> void appendTranscriptBody(Out& text, DataTable& data) {
             if (data.gData.kind(column, row) == Value::Kind::Null) {
                 data.gData.at(column, row) = Value::ofText("");
             }
+            checkWrittenCell("TRANSCRIPT", 3, column, row, data.gData.text(column, row));
             appendQuotedCell(text, data.gData.at(column, row));
         }
         text += textfile::kLineEnd;
@@ -227,13 +234,20 @@ namespace {
 
 template <class Out>
 void writeDataFile(Out& text, DataTable& data, const std::array<std::string, kHeaderFields>& header) {
-    appendLine(text, data.gDataType);
+    // What the head held when read is written as it was read.
+    const DataTable::HeadAsRead& head = data.headAsRead;
+    const bool typeAsRead = !head.typeLine.empty() && dataTypeOf(head.typeLine) == data.gDataType;
+    appendLine(text, typeAsRead ? std::string_view(head.typeLine) : std::string_view(data.gDataType));
     for (int field = 0; field < kNotesField; ++field) {
         appendLine(text, header[field]);
     }
-    appendLine(text, kNotesOpen);
-    appendLine(text, header[kNotesField]);
-    appendLine(text, kNotesClose);
+    if (!head.notesLines.empty() && header[kNotesField] == head.notes) {
+        text += head.notesLines;
+    } else {
+        appendLine(text, kNotesOpen);
+        appendLine(text, header[kNotesField]);
+        appendLine(text, kNotesClose);
+    }
     for (int field = kNotesField + 1; field < kHeaderFields; ++field) {
         appendLine(text, header[field]);
     }
@@ -298,14 +312,30 @@ void DataFileReader::failAt(int line, int number, const std::string& reason) {
     throw RunError(number, textfile::describeError(number), reason);
 }
 
+std::string dataTypeOf(std::string_view typeLine) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::string bare;
+    for (std::size_t at = 0; at < typeLine.size(); ++at) {
+        if (typeLine.substr(at, kByteOrderMark.size()) == kByteOrderMark) {
+            at += kByteOrderMark.size() - 1;
+        } else if (typeLine[at] != ' ' && typeLine[at] != '\t') {
+            bare.push_back(typeLine[at]);
+        }
+    }
+    bare = upperCase(bare);
+    return bare == "EVENTS" || bare == "TRANSCRIPT" ? bare : upperCase(std::string(typeLine));
+}
+
 std::string DataFileReader::readType() {
-    return upperCase(std::string(nextLine()));
+    head_.typeLine = nextLine();
+    return dataTypeOf(head_.typeLine);
 }
 
 void DataFileReader::readHeader(std::array<std::string, kHeaderFields>& header) {
     for (int field = 0; field < kNotesField; ++field) {
         header[field] = nextLine();
     }
+    const std::size_t notesStart = position();
     nextLine(); // "<notes>", whatever it holds
     std::string notes;
     for (std::string_view line = nextLine(); lowerCase(std::string(line)) != kNotesClose; line = nextLine()) {
@@ -313,6 +343,8 @@ void DataFileReader::readHeader(std::array<std::string, kHeaderFields>& header) 
             appendLine(notes, line);
         }
     }
+    head_.notesLines = bytes().substr(notesStart, position() - notesStart);
+    head_.notes = notes;
     header[kNotesField] = notes;
     for (int field = kNotesField + 1; field < kHeaderFields; ++field) {
         header[field] = nextLine();
@@ -324,6 +356,16 @@ void DataFileReader::readBody(const std::string& type, DataTable& data) {
         readEvents(data);
     } else if (type == "TRANSCRIPT") {
         readTranscript(data);
+    } else {
+        ClearData(data);
+        while (!in_.atEnd()) {
+            if (!isBlank(nextLine())) {
+                failAt(
+                    line_, textfile::kTypeMismatch,
+                    "The type line \"" + head_.typeLine +
+                        "\" is neither EVENTS nor TRANSCRIPT, so the rows from this line on cannot be read.");
+            }
+        }
     }
 }
 
@@ -473,6 +515,7 @@ void DataFileReader::readEvents(DataTable& data) {
     const std::string_view kept = table.keep(in_.takeBytes());
     table.resizeRows(rowsRead);
     textfile::QvdRow split;
+    CountMismatch shortRows{"short rows", colCountLine, data.gColCount.text, 0, 0, 0};
     for (int row = 1; row <= rowsRead; ++row) {
         const std::string_view line = lines[static_cast<std::size_t>(row - 1)];
         const std::size_t at = static_cast<std::size_t>(line.data() - read);
@@ -484,8 +527,17 @@ void DataFileReader::readEvents(DataTable& data) {
                                              : std::string_view();
         const auto asWritten = [&](auto&& put) { return splitAsWritten(keptLine, width, put); };
         if (!table.putRowSplit(row, keptLine, width, written, asWritten)) {
+            // A row a save wrote fills every column; one that does not was cut short.
+            if (const int cells = 1 + static_cast<int>(commasIn(keptLine)); cells < columns) {
+                if (shortRows.holds++ == 0) {
+                    shortRows.bodyLine = firstRowLine + row - 1;
+                    shortRows.cells = cells;
+                }
+            }
             textfile::splitQvdRow(keptLine, split, width);
-            table.putRowTexts(row, keptLine, &split.fields[1], width);
+            // Split the same way again, its bytes give the same cells: until one changes, a
+            // save writes them as read.
+            table.putRowTexts(row, keptLine, &split.fields[1], width, written);
         }
     }
     if (rowsRead < rows) {
@@ -506,6 +558,9 @@ void DataFileReader::readEvents(DataTable& data) {
     if (width > columns) {
         mismatches_.push_back({"column count", colCountLine, data.gColCount.text, width, widestLine});
         data.gColCount = Value::ofNumber(width);
+    }
+    if (shortRows.holds != 0) {
+        mismatches_.push_back(shortRows);
     }
 }
 
@@ -560,16 +615,34 @@ std::string loadFailureText(const textfile::RunError& e, const std::string& path
 
 namespace {
 
+std::string shortRowsText(const CountMismatch& m) {
+    const std::string says = trimBlanks(m.says);
+    const std::string countLine = " the column count on line " + std::to_string(m.countLine) + " says: ";
+    if (m.holds == 1) {
+        return "\r\nLine " + std::to_string(m.bodyLine) + " holds " + std::to_string(m.cells) + " of the " +
+               says + " columns" + countLine + "the cells it lacks are empty.";
+    }
+    return "\r\n" + std::to_string(m.holds) + " rows, the first on line " + std::to_string(m.bodyLine) +
+           ", hold fewer than the " + says + " columns" + countLine + "the cells they lack are empty.";
+}
+
 std::string mismatchText(const std::string& path, const std::vector<CountMismatch>& mismatches) {
     std::string text = path;
+    bool outgrown = false;
     for (const CountMismatch& m : mismatches) {
+        if (m.count == "short rows") {
+            text += shortRowsText(m);
+            continue;
+        }
+        outgrown = true;
         const bool rows = m.count == "row count";
         text += "\r\nThe " + m.count + " on line " + std::to_string(m.countLine) + " says " +
                 trimBlanks(m.says) + ", but " +
                 (rows ? "the file holds " : "line " + std::to_string(m.bodyLine) + " holds ") +
                 std::to_string(m.holds) + (rows ? " rows." : " columns.");
     }
-    return text + "\r\nAll of them are open. The file is written only once the data are changed.";
+    return text + (outgrown ? "\r\nAll of them are open. " : "\r\n") +
+           "The file is written only once the data are changed.";
 }
 
 // Takes the file's lock; false, with the refusal shown, when another program holds it.
@@ -615,11 +688,12 @@ bool SaveDataFile(Globals& g, CoderLinks& links) {
         // Unchanged since the last read or save, the text is the one held (shared with the
         // bytes read), written without being made again.
         if (heldTextIsCurrent(d, links.dataFrm.Text1)) {
-            platform::saveKeptFile(links.dialogs, path, d.baseline.text());
+            platform::saveKeptFile(links.dialogs, path, d.bytesAsRead ? *d.bytesAsRead : d.baseline.text());
         } else {
             std::string text = dataFileText(d, links.dataFrm.Text1);
             platform::saveKeptFile(links.dialogs, path, text);
             d.baseline = std::move(text);
+            d.bytesAsRead.reset();
         }
     } catch (const RunError& e) {
         showSaveFailure(links.dialogs, "Error Saving Data: ", e, path);
@@ -682,11 +756,18 @@ bool OpenDataFile(Globals& g, CoderLinks& links) {
         reader->readHeader(window.Text1);
 
         openHeaderFiles(g, links);
+        d.headAsRead = reader->headAsRead();
         reader->readBody(d.gDataType, d);
-        if (const auto& kept = d.gData.keptBytes(); kept && dataFileTextIs(d, window.Text1, *kept)) {
-            d.baseline.share(kept); // the file's own bytes: not held twice
+        // EVENTS rows keep their texts in the file's bytes, which the table took.
+        std::shared_ptr<const std::string> read =
+            d.gDataType == "EVENTS" ? d.gData.keptBytes()
+                                    : std::make_shared<const std::string>(reader->takeBytes());
+        if (read && dataFileTextIs(d, window.Text1, *read)) {
+            d.baseline.share(read); // the file's own bytes: not held twice
+            d.bytesAsRead.reset();
         } else {
             d.baseline = dataFileText(d, window.Text1);
+            d.bytesAsRead = std::move(read);
         }
     } catch (const RunError& e) {
         return failLoad(e, reader ? reader->line() : 0);

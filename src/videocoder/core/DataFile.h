@@ -71,26 +71,36 @@ std::string dataFileText(DataTable& data, const std::array<std::string, kHeaderF
 bool dataFileTextIs(DataTable& data, const std::array<std::string, kHeaderFields>& header,
                     std::string_view bytes);
 
+// The type a file's type line names: "EVENTS" or "TRANSCRIPT" for a line that differs from
+// one only by blanks, byte-order marks or case; any other line upper-cased.
+std::string dataTypeOf(std::string_view typeLine);
+
 // A count that the body outgrows. The body is read whole and the count then follows it, so
 // no row or cell is lost when the file is saved again.
 struct CountMismatch {
-    std::string count; // "row count" or "column count"
+    std::string count; // "row count", "column count", or "short rows" for rows the column count outgrows
     int countLine = 0;
     std::string says; // the count as the file writes it
-    int holds = 0;    // the rows or columns the body holds
-    int bodyLine = 0; // the first row past the row count, or the widest row
+    int holds = 0;    // the rows or columns the body holds; the short rows
+    int bodyLine = 0; // the first row past the row count, the widest row, or the first short row
+    int cells = 0;    // short rows: the cells of the first
 };
 
 // Reads a data file's bytes in the order OpenDataFile needs them.
 class DataFileReader {
 public:
     explicit DataFileReader(std::string bytes);
-    // The type line, upper-cased.
+    // The type the type line names (dataTypeOf()).
     std::string readType();
     // Header fields 0 to 12; the notes lose their blank lines and each line ends in CR LF.
     void readHeader(std::array<std::string, kHeaderFields>& header);
+    // The type line and notes lines as readType() and readHeader() found them.
+    const DataTable::HeadAsRead& headAsRead() const { return head_; }
     // The body of `type` into data: EVENTS sets gRowCount and gColCount to the texts read,
-    // TRANSCRIPT gRowCount; any other type has no body. A count that is no number fails
+    // TRANSCRIPT gRowCount. Any other type has no body: data becomes one empty row, and a line
+    // that is not blank after the header fails with 13 (rows the open could not place, which
+    // a save would drop). EVENTS rows of fewer cells than the column count are read with the
+    // cells they lack empty, and listed in mismatches(). A count that is no number fails
     // with 13, a column count outside 1..50 or a row count below 1 with 9, a short file with
     // 62, a TRANSCRIPT row that is not three quoted pieces with 13; the rows read by then
     // stay and gRowCount counts them. Rows past the row count (blank lines at the end aside)
@@ -127,6 +137,7 @@ private:
     textfile::FieldReader in_;
     int line_ = 0;
     std::vector<CountMismatch> mismatches_;
+    DataTable::HeadAsRead head_;
 };
 
 // Whether a line is a TRANSCRIPT row as the writer lays it out: ",,", or three pieces, each

@@ -140,6 +140,18 @@ struct DataTable {
     // header still give this text nothing has changed, and closing or an autosave tick
     // writes nothing. "" = never read or saved.
     SavedText baseline;
+    // The file's head as last read, written back as read while what it gives is unchanged:
+    // the type line (which may differ from gDataType by blanks, case or a byte-order mark)
+    // and the lines from "<notes>" to "</notes>" with their line ends, with the notes they gave.
+    struct HeadAsRead {
+        std::string typeLine;
+        std::string notesLines;
+        std::string notes;
+    } headAsRead;
+    // The file's bytes as last read, where the text a save would make of the same rows and
+    // header differs from them (other line ends, a byte-order mark, counts the body outgrows):
+    // a save of unchanged data writes these. Null when a save writes `baseline`.
+    std::shared_ptr<const std::string> bytesAsRead;
     // Held from a file's open (or first save) to its close, so that a second program does
     // not open it and write over this one's work.
     platform::FileLock lock;

@@ -6,6 +6,7 @@
 #include "textfile/Numeric.h"
 #include "textfile/Paths.h"
 #include "textfile/RunError.h"
+#include "videocoder/core/CellEntry.h"
 #include "videocoder/core/CodeLookup.h"
 #include "videocoder/core/CodeSetFile.h"
 #include "videocoder/core/DataFile.h"
@@ -67,16 +68,27 @@ void layOutFor(Globals& g, CoderLinks& links, const std::string& type) {
     links.dataFrm.ensureLoaded(g);
 }
 
-// A cell that a text is appended to: Empty and Null count as "".
-void appendTo(CellTable::CellRef cell, const std::string& text) {
-    cell = Value::ofText(cell.asText() + text);
+// A row's texts are checked before they go in (admitReadCells()): a row refused leaves the
+// table again, unless it is its only row, and the rows before it stay.
+void admitRow(DataTable& data, int row, const std::vector<CellEntry>& entries) {
+    try {
+        admitReadCells(data, entries);
+    } catch (const RunError&) {
+        if (row > 1 && row == data.gData.rows()) {
+            data.gData.resizeRows(row - 1);
+            data.gRowCount = Value::ofNumber(row - 1);
+        }
+        throw;
+    }
 }
 
-// The code columns of one transcript row: each code in its group's column when the code set
-// knows it (by code or description; no lookup when no set is open), otherwise in the column
-// of its place in the list.
+// The code columns of one transcript row into cells[2..48] (and a group's column past them),
+// each column given a code marked in `given`:
+// each code in its group's column when the code set knows it (by code or description; no
+// lookup when no set is open), otherwise in the column of its place in the list.
 void fillCodeColumns(const Globals& g, const CodeLookup* lookup, const std::vector<std::string>& codes,
-                     DataTable& data, int row) {
+                     std::array<std::string, kDataColumns + 1>& cells,
+                     std::array<bool, kDataColumns + 1>& given) {
     for (int column = 2; column <= kLastCodeColumn; ++column) {
         const auto index = static_cast<std::size_t>(column - 2);
         const std::string code = trimBlanks(index < codes.size() ? codes[index] : std::string());
@@ -87,7 +99,12 @@ void fillCodeColumns(const Globals& g, const CodeLookup* lookup, const std::vect
                 target = textfile::toInt16(g.codeSet.gCodes.at(3, found).asNumber()) + 2;
             }
         }
-        appendTo(data.gData.at(target, row), code);
+        if (target >= 1 && target <= kDataColumns) {
+            cells[static_cast<std::size_t>(target)] += code;
+            given[static_cast<std::size_t>(target)] = true;
+        } else {
+            throw RunError(textfile::kSubscriptOutOfRange);
+        }
     }
 }
 
@@ -101,6 +118,9 @@ void readTranscriptAsEvents(DataFileReader& reader, Globals& g) {
     }
     data.gData.reset(kDataColumns, 1);
     data.gRowCount = Value::ofNumber(0);
+    // The utterance is the last column written, bare, so that its commas stay in it; a code
+    // put in the group column past it widens the file when the utterances allow.
+    data.gColCount = Value::ofNumber(kUtteranceColumn);
     // The code set the header opened, looked up through one index for every row.
     std::optional<CodeLookup> lookup;
     if (!g.codeSet.gCodeFileName.empty()) {
@@ -108,6 +128,9 @@ void readTranscriptAsEvents(DataFileReader& reader, Globals& g) {
     }
     std::string time, text;
     std::vector<std::string> codes;
+    std::array<std::string, kDataColumns + 1> cells;
+    std::array<bool, kDataColumns + 1> given{};
+    std::vector<CellEntry> entries;
     for (int row = 1; row <= rows; ++row) {
         const std::string_view line = reader.nextLine();
         if (row > 1) {
@@ -118,9 +141,24 @@ void readTranscriptAsEvents(DataFileReader& reader, Globals& g) {
             continue;
         }
         SplitTranscriptCodes(line, time, text, codes);
-        data.gData.at(1, row) = Value::ofText(time);
-        data.gData.at(kUtteranceColumn, row) = Value::ofText(text);
-        fillCodeColumns(g, lookup ? &*lookup : nullptr, codes, data, row);
+        for (std::string& cell : cells) {
+            cell.clear();
+        }
+        given.fill(false);
+        cells[1] = time;
+        cells[kUtteranceColumn] = text;
+        given[1] = given[kUtteranceColumn] = true;
+        fillCodeColumns(g, lookup ? &*lookup : nullptr, codes, cells, given);
+        entries.clear();
+        for (int column = 1; column <= kDataColumns; ++column) {
+            entries.push_back({column, row, cells[static_cast<std::size_t>(column)]});
+        }
+        admitRow(data, row, entries);
+        for (int column = 1; column <= kDataColumns; ++column) {
+            if (given[static_cast<std::size_t>(column)]) {
+                data.gData.at(column, row) = Value::ofText(cells[static_cast<std::size_t>(column)]);
+            }
+        }
     }
     data.gRowCount = count;
 }
@@ -254,10 +292,19 @@ public:
             set(1, time.text);
         }
     }
-    void putInto(CellTable& table) const {
+    void putInto(DataTable& data) const {
         if (row_ == 0 || count_ == 0) {
             return;
         }
+        std::vector<CellEntry> entries;
+        for (int column = 1; column <= count_; ++column) {
+            entries.push_back({column, row_, texts_[static_cast<std::size_t>(column - 1)]});
+        }
+        for (const auto& [column, value] : others_) {
+            entries.push_back({column, row_, value.text});
+        }
+        admitRow(data, row_, entries);
+        CellTable& table = data.gData;
         table.putRowTexts(row_, std::string_view(first_, static_cast<std::size_t>(last_ - first_)),
                           texts_.data(), count_);
         for (const auto& [column, value] : others_) {
@@ -393,10 +440,21 @@ public:
         return nullptr;
     }
     // Columns 1..count into `row`, their fields all lying in `line`.
-    void putInto(CellTable& table, int row, std::string_view line, int count) const {
+    void putInto(DataTable& data, int row, std::string_view line, int count) const {
         if (count == 0) {
             return;
         }
+        std::vector<CellEntry> entries;
+        for (int column = 1; column <= count; ++column) {
+            entries.push_back({column, row, texts_[static_cast<std::size_t>(column - 1)]});
+        }
+        for (const auto& [column, value] : others_) {
+            if (column <= count) {
+                entries[static_cast<std::size_t>(column - 1)].text = value.text;
+            }
+        }
+        admitRow(data, row, entries);
+        CellTable& table = data.gData;
         table.putRowTexts(row, line, texts_.data(), count);
         for (const auto& [column, value] : others_) {
             if (column <= count) {
@@ -464,7 +522,7 @@ void appendDoruFile(std::string bytes, DataTable& data) {
     DoruRow pending;
     bool first = true;
     const auto startRow = [&] {
-        pending.putInto(data.gData);
+        pending.putInto(data);
         pending.start(first ? addRow(data) : addRowAtEnd(data));
         first = false;
     };
@@ -505,7 +563,7 @@ void appendDoruFile(std::string bytes, DataTable& data) {
         }
         newRow = true;
     }
-    pending.putInto(data.gData);
+    pending.putInto(data);
 }
 
 void appendCsvRows(std::string_view bytes, DataTable& data) {
@@ -556,7 +614,7 @@ void appendCsvFile(std::string bytes, DataTable& data) {
             }
             taken = field;
         }
-        cells.putInto(data.gData, row, std::string_view(start, static_cast<std::size_t>(scan.at() - start)),
+        cells.putInto(data, row, std::string_view(start, static_cast<std::size_t>(scan.at() - start)),
                       std::min(taken, kDataColumns));
         if (failure != nullptr) {
             std::rethrow_exception(failure);
@@ -598,14 +656,23 @@ void appendDataFile(std::string bytes, DataTable& data) {
             at = textfile::pastLineEnd(kept, end);
             textfile::splitQvdRow(line, split, columns);
             const int row = n == 1 ? addRow(data) : addRowAtEnd(data);
+            std::vector<CellEntry> entries;
+            for (int column = 1; column <= columns; ++column) {
+                entries.push_back({column, row, split.fields[static_cast<std::size_t>(column)]});
+            }
+            admitRow(data, row, entries);
             data.gData.putRowTexts(row, line, &split.fields[1], columns);
             widen.to(columns);
         }
     } else if (type == "TRANSCRIPT") {
         const std::int32_t rows = textfile::toInt32(reader.readCountLine().asNumber());
+        std::string time, codes, utterance;
         for (int n = 1; n <= rows; ++n) {
             const std::string_view line = reader.nextLine();
-            putTranscriptRow(data, addRow(data), line);
+            const int row = addRow(data);
+            SplitTranscriptLine(line, time, codes, utterance);
+            admitRow(data, row, {{1, row, time}, {2, row, codes}, {3, row, utterance}});
+            putTranscriptRow(data, row, line);
         }
     }
 }
@@ -629,7 +696,12 @@ bool ImportDoru(Globals& g, CoderLinks& links) {
     g.data.gFileName = textfile::companionName(path, ".qvd");
     g.data.unconfirmedName = g.data.gFileName;
     layOutFor(g, links, "TRANSCRIPT");
-    appendDoruFile(std::move(bytes), g.data);
+    try {
+        appendDoruFile(std::move(bytes), g.data);
+    } catch (const RunError& e) {
+        // The rows before the one refused stay.
+        showLoadFailure(links.dialogs, e, path, 0);
+    }
     links.dataFrm.port().autoSize(0, kLastImportSizedColumn);
     return true;
 }
@@ -672,8 +744,6 @@ bool TranscriptToEvents(Globals& g, CoderLinks& links) {
         restore();
         return false;
     }
-    // Every code column is kept by the first save, whatever width an earlier file left.
-    data.gColCount = Value::ofNumber(kDataColumns);
     links.dataFrm.port().autoSize(0, kLastImportSizedColumn);
     return true;
 }

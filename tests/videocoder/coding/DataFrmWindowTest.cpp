@@ -401,3 +401,39 @@ TEST(DataFrmWindow, TheGridGivesItsSelectionAsARangeAndAsClipText) {
 }
 
 } // namespace
+
+namespace {
+
+// Text the data file could not hold is refused as it is typed or pasted: a box names the
+// character and the cell, and the cells keep what they held.
+TEST(DataFrmWindow, TypedOrPastedTextTheFileCannotHoldIsRefused) {
+    ItemRun run(false);
+    run.rig.window.show();
+    const std::size_t before = run.rig.dialogs.boxes.size();
+    QTableView* grid = run.rig.window.FG1();
+    grid->setCurrentIndex(run.rig.window.gridModel()->index(1, 0));
+    grid->edit(grid->currentIndex());
+    auto* line = grid->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    line->setText("00:00:06,50");
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(run.rig.g.data.gData.at(1, 2).asText(), "00:00:06.00");
+    ASSERT_EQ(run.rig.dialogs.boxes.size(), before + 1);
+    EXPECT_EQ(run.rig.dialogs.boxes.back().text,
+              "Row 2, column 1 cannot hold a comma: the data file would not open again to the same cells. "
+              "The text was not entered.");
+    EXPECT_EQ(run.rig.dialogs.boxes.back().title, "Vintrosa");
+
+    // The same text pasted with Ctrl+V: nothing of the paste is written.
+    run.rig.sim.scripted.clipboard.setText("x\t\"y\"");
+    run.rig.window.select(1, 1);
+    run.rig.dataFrm.gridKeys().FG1_KeyDown(vc::kKeyV, vc::kCtrlDown);
+    EXPECT_EQ(run.rig.g.data.gData.at(2, 1).asText(), "L");
+    ASSERT_EQ(run.rig.dialogs.boxes.size(), before + 2);
+    EXPECT_EQ(run.rig.dialogs.boxes.back().text,
+              "Row 1, column 3 cannot hold a double quote: the data file would not open again to the same "
+              "cells. The text was not entered.");
+}
+
+} // namespace

@@ -2,7 +2,8 @@
 // transcript, csv, merge); source.* is the file picked; open.qvd the data open before a csv
 // import or a merge; expected.qvd the data file the first save then writes. "@FOLDER@" in the
 // files stands for the folder the case runs in. The sources sit in a folder whose name has a
-// dot, which derived names must keep.
+// dot, which derived names must keep. A case that shows a box names it with message= and
+// title= (its line ends written \r\n); the rows read before the failure are saved.
 #include "RecordingCodingWindow.h"
 #include "support/FixtureCases.h"
 #include "support/ScratchFolder.h"
@@ -63,9 +64,11 @@ TEST_P(VideoImportCase, TheFirstSaveWritesTheExpectedFile) {
         ASSERT_TRUE(vc::OpenDataFile(g, coder.links));
         kind == "csv" ? vc::ImportCsv(g, coder.links) : vc::MergeDataFile(g, coder.links);
     }
-    for (const testsupport::ShownBox& box : coder.platform.dialogs.boxes) {
-        ADD_FAILURE() << "box shown: " << box.text;
+    auto said = caseSettings();
+    if (const auto message = said.find("message"); message != said.end()) {
+        message->second = replaced(replaced(message->second, "@FOLDER@", work.string()), "\\n", "\n");
     }
+    EXPECT_TRUE(testsupport::boxesAsCaseSays(coder.platform.dialogs.boxes, said));
     ASSERT_TRUE(vc::SaveDataFile(g, coder.links));
     const std::string saved = replaced(textfile::readWholeFile(g.data.gFileName), work.string(), "@FOLDER@");
     EXPECT_TRUE(testsupport::sameAsFile(saved, folder / "expected.qvd"));

@@ -156,19 +156,22 @@ TEST(TranscriptToEvents, AFailedReadSaysSoAndRestoresTheName) {
     EXPECT_EQ(coder.g.data.gFileName, "");
 }
 
-TEST(TranscriptToEvents, SetsFiftyColumnsWhateverAnEarlierFileLeft) {
+// The utterance is the last column written, whatever width an earlier file left, so that its
+// commas stay in it when the file is opened again.
+TEST(TranscriptToEvents, WritesTheUtteranceLastWhateverAnEarlierFileLeft) {
     testsupport::ScratchFolder scratch;
     Coder coder;
     coder.g.data.gColCount = Value::ofNumber(1);
     const std::string path = scratch.file("kid1.qvd");
     textfile::saveFileAtomically(
         path, "TRANSCRIPT\r\n\r\n\r\n\r\n\r\n\r\n\r\n<notes>\r\n</notes>\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
-              "1\r\n\"0:01\",\"[a][b]\",\"hi\"\r\n");
+              "1\r\n\"0:01\",\"[a][b]\",\"hi, you\"\r\n");
     coder.platform.dialogs.files.push_back(path);
     ASSERT_TRUE(vc::TranscriptToEvents(coder.g, coder.links));
-    EXPECT_EQ(coder.g.data.gColCount.asNumber(), 50);
+    EXPECT_EQ(coder.g.data.gColCount.asNumber(), 49);
     EXPECT_EQ(coder.g.data.gData.at(3, 1).asText(), "b");
-    EXPECT_EQ(coder.g.data.gData.at(49, 1).asText(), "hi");
+    const std::string saved = vc::dataFileText(coder.g.data, coder.dataFrm.Text1);
+    EXPECT_TRUE(saved.ends_with(",hi, you\r\n")) << saved;
 }
 
 // The derived name names a file that is there already: the first save asks first.

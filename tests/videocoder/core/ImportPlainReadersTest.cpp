@@ -5,6 +5,7 @@
 #include "textfile/Files.h"
 #include "textfile/Numeric.h"
 #include "textfile/RunError.h"
+#include "videocoder/core/CellEntry.h"
 #include "videocoder/core/DataFile.h"
 #include "videocoder/core/ImportData.h"
 #include "videocoder/core/TextCase.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <optional>
 #include <random>
 #include <string>
@@ -29,6 +31,28 @@ void addPlainRow(vc::DataTable& data) {
     data.gRowCount = Value::ofNumber(rows + 1);
 }
 
+// The last row's cells, checked first as the imports check a row: one the data file could not
+// hold leaves the table (unless it is its only row) and fails the read.
+void putPlainRow(vc::DataTable& data, const std::vector<std::pair<int, Value>>& cells) {
+    const int row = data.gData.rows();
+    std::vector<vc::CellEntry> entries;
+    for (const auto& [column, value] : cells) {
+        entries.push_back({column, row, value.isText() ? std::string_view(value.text) : std::string_view()});
+    }
+    try {
+        vc::admitReadCells(data, entries);
+    } catch (const RunError&) {
+        if (row > 1) {
+            data.gData.resizeRows(row - 1);
+            data.gRowCount = Value::ofNumber(row - 1);
+        }
+        throw;
+    }
+    for (const auto& [column, value] : cells) {
+        data.gData.at(column, row) = value;
+    }
+}
+
 void plainCsvRows(std::string_view bytes, vc::DataTable& data) {
     const std::string_view body = bytes.substr(textfile::byteOrderMarkLength(bytes));
     if (body.empty()) {
@@ -39,9 +63,16 @@ void plainCsvRows(std::string_view bytes, vc::DataTable& data) {
     int widest = 0;
     while (!in.atEnd()) {
         addPlainRow(data);
-        const int row = data.gData.rows();
+        std::vector<std::pair<int, Value>> cells;
+        std::exception_ptr failure;
         for (int field = 1; field <= fields && !in.atEnd(); ++field) {
-            const Value value = in.readValue();
+            Value value;
+            try {
+                value = in.readValue();
+            } catch (const RunError&) {
+                failure = std::current_exception();
+                break;
+            }
             const bool empty = value.kind == Value::Kind::Empty || (value.isText() && value.text.empty());
             if (!empty) {
                 widest = std::max(widest, field);
@@ -50,9 +81,14 @@ void plainCsvRows(std::string_view bytes, vc::DataTable& data) {
                 if (empty) {
                     continue;
                 }
-                throw RunError(textfile::kSubscriptOutOfRange);
+                failure = std::make_exception_ptr(RunError(textfile::kSubscriptOutOfRange));
+                break;
             }
-            data.gData.at(field, row) = value;
+            cells.emplace_back(field, value);
+        }
+        putPlainRow(data, cells);
+        if (failure != nullptr) {
+            std::rethrow_exception(failure);
         }
         const int filled = std::min(widest, vc::kDataColumns);
         if (vc::upperCase(data.gDataType) == "EVENTS" &&
@@ -157,10 +193,11 @@ void plainDataFileRows(std::string_view bytes, vc::DataTable& data) {
         fields.assign(vc::kSplitFields + 1, "");
         vc::SplitEventLine(line, fields, columns);
         addPlainRow(data);
+        std::vector<std::pair<int, Value>> cells;
         for (int column = 1; column <= columns; ++column) {
-            data.gData.at(column, data.gData.rows()) =
-                Value::ofText(fields[static_cast<std::size_t>(column)]);
+            cells.emplace_back(column, Value::ofText(fields[static_cast<std::size_t>(column)]));
         }
+        putPlainRow(data, cells);
         if (columns > textfile::toInt32(data.gColCount.asNumber())) {
             data.gColCount = Value::ofNumber(columns);
         }
@@ -188,11 +225,19 @@ std::string randomDataFile(std::mt19937& random) {
 void plainDoruRows(std::string_view bytes, vc::DataTable& data) {
     textfile::FieldReader in{std::string(bytes)};
     bool newRow = true;
+    std::vector<std::pair<int, Value>> cells; // the last row's, put when the next one starts
+    const auto startRow = [&] {
+        if (!cells.empty()) {
+            putPlainRow(data, cells);
+            cells.clear();
+        }
+        addPlainRow(data);
+    };
     while (!in.atEnd()) {
         std::string line = in.readLine();
         if (!line.empty() && line.front() == '-' && line.find(':') != std::string::npos) {
-            addPlainRow(data);
-            data.gData.at(1, data.gData.rows()) = vc::DoruTimeOf(line);
+            startRow();
+            cells.emplace_back(1, vc::DoruTimeOf(line));
             newRow = false;
             continue;
         }
@@ -200,12 +245,15 @@ void plainDoruRows(std::string_view bytes, vc::DataTable& data) {
             continue;
         }
         if (newRow) {
-            addPlainRow(data);
-            data.gData.at(1, data.gData.rows()) = vc::DoruTimeOf(line);
+            startRow();
+            cells.emplace_back(1, vc::DoruTimeOf(line));
         }
-        data.gData.at(2, data.gData.rows()) = Value::ofText(vc::DoruCodesOf(line));
-        data.gData.at(3, data.gData.rows()) = Value::ofText(line);
+        cells.emplace_back(2, Value::ofText(vc::DoruCodesOf(line)));
+        cells.emplace_back(3, Value::ofText(line));
         newRow = true;
+    }
+    if (!cells.empty()) {
+        putPlainRow(data, cells);
     }
 }
 

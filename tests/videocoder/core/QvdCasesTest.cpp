@@ -2,7 +2,9 @@
 // made by the New menu), case.txt with the edits made between opening and saving, and the
 // bytes expected after the save (expected-1.qvd after the first of two saves). Each saved
 // file is then opened and saved again: it must come out as expected-reopened.qvd where the
-// case has one (cells that a reopen turns into texts), else unchanged.
+// case has one (cells that a reopen turns into texts), else unchanged. A case whose open shows
+// a box names it with message= and title= ("@FILE@" standing for the file's path); with
+// refused=1 the open fails and the file must keep its bytes.
 #include "CellEdits.h"
 #include "RecordingCodingWindow.h"
 #include "support/FixtureCases.h"
@@ -46,9 +48,27 @@ TEST_P(QvdCase, SavesTheExpectedBytes) {
         coder.g.data.gDataType = type->second;
         coder.platform.dialogs.files.push_back(saved);
     } else {
-        textfile::saveFileAtomically(saved, textfile::readWholeFile((folder / "input.qvd").string()));
+        const std::string input = textfile::readWholeFile((folder / "input.qvd").string());
+        textfile::saveFileAtomically(saved, input);
         coder.g.data.gFileName = saved;
-        ASSERT_TRUE(vc::OpenDataFile(coder.g, coder.links));
+        const bool opened = vc::OpenDataFile(coder.g, coder.links);
+        auto said = settings;
+        if (const auto message = said.find("message"); message != said.end()) {
+            std::string& text = message->second;
+            text.replace(text.find("@FILE@"), 6, saved);
+            for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
+                text.replace(at, 2, "\n"); // line ends written \r\n in the case file
+            }
+        }
+        EXPECT_TRUE(testsupport::boxesAsCaseSays(coder.platform.dialogs.boxes, said));
+        coder.platform.dialogs.boxes.clear();
+        if (settings.count("refused") != 0) {
+            EXPECT_FALSE(opened);
+            EXPECT_FALSE(vc::SaveDataFile(coder.g, coder.links)) << "a refused file has no name to save to";
+            EXPECT_EQ(textfile::readWholeFile(saved), input);
+            return;
+        }
+        ASSERT_TRUE(opened);
     }
     vctest::applyEdits(coder.g.data, settings);
 

@@ -408,6 +408,9 @@ void DataFrmWindow::bindGrid() {
         return;
     }
     model_ = new DataGridModel(g_.data, controller_.model().FG1, this);
+    model_->setEntryCheck([this](int column, int row, std::string_view text) {
+        return controller_.admitTyped(column, row, text);
+    });
     grid_->setModel(model_);
 }
 

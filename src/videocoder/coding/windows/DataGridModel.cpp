@@ -50,6 +50,9 @@ bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int
         return false;
     }
     const std::string text = platform::fromDisplay(value.toString());
+    if (entryCheck_ && !entryCheck_(index.column() + 1, index.row() + 1, text)) {
+        return false;
+    }
     data_.gData.at(index.column() + 1, index.row() + 1) =
         text.empty() ? textfile::Value::null() : textfile::Value::ofText(text);
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});

@@ -8,6 +8,9 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
+#include <string_view>
+
 namespace vc {
 
 class DataGridModel : public QAbstractTableModel {
@@ -23,6 +26,12 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // Asked before a text typed into gData column `column`, row `row` is kept; a text it
+    // refuses (having said why) leaves the cell as it was.
+    void setEntryCheck(std::function<bool(int column, int row, std::string_view text)> check) {
+        entryCheck_ = std::move(check);
+    }
+
     // gData was replaced or re-dressed under the model.
     void reload();
     // Only the cells of one row (from 0) changed; false when the table's shape changed too,
@@ -34,6 +43,7 @@ private:
 
     DataTable& data_;
     const GridLayout& layout_;
+    std::function<bool(int, int, std::string_view)> entryCheck_;
     // The shape the view last saw.
     int shownRows_ = 0;
     int shownColumns_ = 0;

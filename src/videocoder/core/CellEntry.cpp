@@ -1,0 +1,169 @@
+#include "videocoder/core/CellEntry.h"
+
+#include "textfile/RunError.h"
+#include "videocoder/core/TextCase.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace vc {
+namespace {
+
+using textfile::Value;
+
+enum class Place { Free, Quoted, Bare, TranscriptPiece, Utterance };
+
+// How a save writes gData column `column` of a file of `type` at `columns` columns.
+Place placeOf(const std::string& type, int columns, int column) {
+    if (type == "EVENTS") {
+        if (column > columns) {
+            return Place::Free;
+        }
+        return column < columns || columns == 1 ? Place::Quoted : Place::Bare;
+    }
+    if (type == "TRANSCRIPT") {
+        return column <= 2 ? Place::TranscriptPiece : column == 3 ? Place::Utterance : Place::Free;
+    }
+    return Place::Free;
+}
+
+// The character of `text` that the row split would not read back in its place; 0 for none.
+char unreadable(Place place, std::string_view text) {
+    const auto first = [&](std::string_view set) {
+        const std::size_t at = text.find_first_of(set);
+        return at == std::string_view::npos ? '\0' : text[at];
+    };
+    switch (place) {
+    case Place::Free:
+        return '\0';
+    case Place::Quoted:
+        return first(",\"\r\n");
+    case Place::TranscriptPiece:
+        return first(",\r\n");
+    case Place::Utterance:
+        return first("\r\n");
+    case Place::Bare:
+        if (const char found = first("\r\n"); found != '\0') {
+            return found;
+        }
+        if (!text.empty() && text.front() == '"') {
+            const std::size_t close = text.find('"', 1);
+            if (close != std::string_view::npos && close + 1 < text.size() && text[close + 1] == ',') {
+                return '"';
+            }
+        }
+        return '\0';
+    }
+    return '\0';
+}
+
+std::string characterName(char ch) {
+    switch (ch) {
+    case ',':
+        return "a comma";
+    case '"':
+        return "a double quote";
+    case '\r':
+        return "a carriage return";
+    default:
+        return "a line feed";
+    }
+}
+
+constexpr std::string_view kNotEntered = "The text was not entered.";
+
+// The refusal of a character in a cell, `outcome` saying what then happened.
+std::string refusalText(char ch, int column, int row, std::string_view outcome = kNotEntered) {
+    return "Row " + std::to_string(row) + ", column " + std::to_string(column) + " cannot hold " +
+           characterName(ch) + ": the data file would not open again to the same cells. " +
+           std::string(outcome);
+}
+
+int columnCount(const DataTable& data) {
+    return textfile::toInt32(data.gColCount.asNumber());
+}
+
+// The column count the entries need: an EVENTS count grows to the last column they fill.
+int countFor(const DataTable& data, const std::vector<CellEntry>& entries) {
+    int columns = columnCount(data);
+    if (upperCase(data.gDataType) == "EVENTS") {
+        for (const CellEntry& entry : entries) {
+            if (!entry.text.empty()) {
+                columns = std::max(columns, std::min(entry.column, kDataColumns));
+            }
+        }
+    }
+    return columns;
+}
+
+} // namespace
+
+std::string cellEntryRefusal(const DataTable& data, const std::vector<CellEntry>& entries) {
+    const std::string type = upperCase(data.gDataType);
+    const int columns = countFor(data, entries);
+    for (const CellEntry& entry : entries) {
+        if (const char ch = unreadable(placeOf(type, columns, entry.column), entry.text); ch != '\0') {
+            return refusalText(ch, entry.column, entry.row);
+        }
+    }
+    const int was = columnCount(data);
+    if (columns == was) {
+        return {};
+    }
+    // The cells the widened count passes over become columns before the last.
+    std::set<std::pair<int, int>> entered;
+    for (const CellEntry& entry : entries) {
+        entered.insert({entry.column, entry.row});
+    }
+    const int rows = std::min(textfile::toInt32(data.gRowCount.asNumber()), data.gData.rows());
+    for (int column = std::max(was, 1); column < columns; ++column) {
+        for (int row = 1; row <= rows; ++row) {
+            const char ch = unreadable(Place::Quoted, data.gData.text(column, row));
+            if (ch != '\0' && entered.count({column, row}) == 0) {
+                return "Column " + std::to_string(columns) + " lies past the " + std::to_string(was) +
+                       " columns of this data file, and widening the file would put column " +
+                       std::to_string(column) + " before the last, where row " + std::to_string(row) +
+                       " holds " + characterName(ch) + " it cannot keep there. " + std::string(kNotEntered);
+            }
+        }
+    }
+    return {};
+}
+
+bool admitCells(DataTable& data, platform::Dialogs& dialogs, const std::vector<CellEntry>& entries) {
+    if (const std::string refusal = cellEntryRefusal(data, entries); !refusal.empty()) {
+        dialogs.messageBox(refusal, kProgramTitle, platform::Buttons::OK, platform::Icon::Exclamation);
+        return false;
+    }
+    if (const int columns = countFor(data, entries); columns != columnCount(data)) {
+        data.gColCount = Value::ofNumber(columns);
+    }
+    return true;
+}
+
+bool admitCell(DataTable& data, platform::Dialogs& dialogs, int column, int row, std::string_view text) {
+    return admitCells(data, dialogs, {{column, row, text}});
+}
+
+void admitReadCells(DataTable& data, const std::vector<CellEntry>& entries) {
+    if (std::string refusal = cellEntryRefusal(data, entries); !refusal.empty()) {
+        refusal.replace(refusal.rfind(kNotEntered), kNotEntered.size(),
+                        "The rows from this one on were not read.");
+        throw textfile::RunError(textfile::kTypeMismatch, textfile::describeError(textfile::kTypeMismatch),
+                                 refusal);
+    }
+    if (const int columns = countFor(data, entries); columns != columnCount(data)) {
+        data.gColCount = Value::ofNumber(columns);
+    }
+}
+
+void checkWrittenCell(const std::string& type, int columns, int column, int row, std::string_view text) {
+    if (const char ch = unreadable(placeOf(type, columns, column), text); ch != '\0') {
+        const std::string reason = refusalText(ch, column, row, "The file was not written.");
+        throw textfile::RunError(textfile::kTypeMismatch, textfile::describeError(textfile::kTypeMismatch),
+                                 reason);
+    }
+}
+
+} // namespace vc

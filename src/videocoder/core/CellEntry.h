@@ -1,0 +1,42 @@
+#pragma once
+// What the data file's rows can hold, checked where text enters gData (typing, paste, the
+// imports and the merge, codes the keys and menus put), so that what is saved opens again to
+// the same rows and cells. The save checks every cell it writes anew by the same rule, so
+// text that a path let in by mistake is refused there, never written.
+
+#include "platform/Dialogs.h"
+#include "videocoder/core/Globals.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vc {
+
+// One text bound for a cell of gData.
+struct CellEntry {
+    int column = 0;
+    int row = 0;
+    std::string_view text;
+};
+
+// Why the texts cannot go into their cells as the open data lays its rows out; "" when they
+// can. EVENTS columns before the last (and the only one) cannot hold a comma, which splits the
+// row, a double quote, which the split drops, or a line end; the last, written bare, cannot
+// hold a line end or start as a cell in quotes followed by a comma, which reads as a cell of
+// its own. TRANSCRIPT times and codes cannot hold a comma or a line end, the utterance a line
+// end. Text past an EVENTS column count needs the count widened to it: the cells it then
+// passes over are checked as columns before the last.
+std::string cellEntryRefusal(const DataTable& data, const std::vector<CellEntry>& entries);
+// cellEntryRefusal() said in a box: true when the texts may go in, the column count then
+// widened to the last column they fill.
+bool admitCells(DataTable& data, platform::Dialogs& dialogs, const std::vector<CellEntry>& entries);
+bool admitCell(DataTable& data, platform::Dialogs& dialogs, int column, int row, std::string_view text);
+// The same for a file's rows: RunError 13 with the refusal as its reason.
+void admitReadCells(DataTable& data, const std::vector<CellEntry>& entries);
+
+// A cell the save writes at `columns` columns of a file of `type`: RunError 13 naming the
+// character and the cell when the file could not read it back.
+void checkWrittenCell(const std::string& type, int columns, int column, int row, std::string_view text);
+
+} // namespace vc
