@@ -22,6 +22,7 @@
 #include "videocoder/core/MainFrm.h"
 #include "videocoder/core/RefreshDataGrid.h"
 #include "videocoder/core/windows/CodeFrmWindows.h"
+#include "videocoder/core/windows/EndOnTermination.h"
 #include "videocoder/core/windows/FilterFrm.h"
 #include "videocoder/core/windows/MainFrmWindow.h"
 #include "videocoder/core/windows/OptionsWindow.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
     vc::GroupDescriptions codeFrmGroups;
     vc::CoderLinks links{dialogs, dataFrm, codeFrmGroups, {}};
     links.RefreshDataGrid = [&] { vc::RefreshDataGrid(g, links); };
+    // From here on SIGTERM and SIGHUP end the program as Exit does, keeping the work.
+    vc::EndOnTermination endOnTermination(g, links);
 
     // The command set reaches up to the main window (made below) and across to the players.
     vc::MainFrmWindow* mainFrmWindow = nullptr;

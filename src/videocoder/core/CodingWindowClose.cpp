@@ -1,5 +1,6 @@
 #include "videocoder/core/CodingWindowClose.h"
 
+#include "platform/UnattendedDialogs.h"
 #include "videocoder/core/CodeSetFile.h"
 #include "videocoder/core/DataFile.h"
 
@@ -18,6 +19,7 @@ bool closeCodingWindow(Globals& g, CoderLinks& links) {
 void discardCodingWindow(Globals& g, CoderLinks& links) {
     g.data.gFileName.clear();
     g.data.unconfirmedName.clear();
+    g.data.unguardedName.clear();
     g.data.baseline.clear();
     g.data.lock.unlock();
     g.open.gDataOpen = kFalse;
@@ -32,6 +34,18 @@ void AutoSaveTimer_Timer(Globals& g, CoderLinks& links) {
     if (!g.data.gFileName.empty() && dataChanged(g, links)) {
         SaveDataFile(g, links);
     }
+}
+
+void keepWorkAtTermination(Globals& g, CoderLinks& links, std::ostream& log) {
+    platform::UnattendedDialogs unattended(log);
+    CoderLinks quiet{unattended, links.dataFrm, links.codeFrmGroups, links.RefreshDataGrid};
+    if (!g.data.fileInUse) {
+        AutoSaveTimer_Timer(g, quiet);
+    }
+    if (g.open.gCodeOpen != kFalse && !g.codeSet.gCodeFileName.empty() && codeSetChanged(g, quiet)) {
+        SaveCodeFile(g, quiet);
+    }
+    g.data.lock.unlock();
 }
 
 } // namespace vc

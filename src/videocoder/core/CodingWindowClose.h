@@ -5,6 +5,8 @@
 #include "videocoder/core/CoderLinks.h"
 #include "videocoder/core/Globals.h"
 
+#include <ostream>
+
 namespace vc {
 
 // Keeps the window's position (CodingWindowPort::storePosition), saves the data file when its
@@ -20,5 +22,11 @@ void discardCodingWindow(Globals& g, CoderLinks& links);
 // The autosave tick saves a file that has a name and was changed; an untitled one waits for
 // its first save.
 void AutoSaveTimer_Timer(Globals& g, CoderLinks& links);
+
+// The program told by the system to end (SIGTERM, SIGHUP at a logout) keeps the work as Exit
+// would, with nobody there to ask: the data file as an autosave tick keeps it (not while an
+// open or save of it runs), a named code set changed in the editor saved, and the data
+// file's lock given back. What a box would have said goes to `log`.
+void keepWorkAtTermination(Globals& g, CoderLinks& links, std::ostream& log);
 
 } // namespace vc

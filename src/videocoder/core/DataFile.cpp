@@ -8,7 +8,9 @@
 #include "textfile/TextForms.h"
 #include "videocoder/core/CellEntry.h"
 #include "videocoder/core/CodeSetFile.h"
+#include "videocoder/core/DataFileLock.h"
 #include "videocoder/core/FileDialogs.h"
+#include "videocoder/core/OpenLeftover.h"
 #include "videocoder/core/TextCase.h"
 
 #include <algorithm>
@@ -645,16 +647,6 @@ std::string mismatchText(const std::string& path, const std::vector<CountMismatc
            "The file is written only once the data are changed.";
 }
 
-// Takes the file's lock; false, with the refusal shown, when another program holds it.
-bool lockFile(DataTable& d, platform::Dialogs& dialogs, const std::string& path) {
-    if (d.lock.lock(path) != platform::FileLock::Outcome::HeldElsewhere) {
-        return true;
-    }
-    dialogs.messageBox("Another program has this data file open:\r\n" + path, "Sorry", platform::Buttons::OK,
-                       platform::Icon::Information);
-    return false;
-}
-
 // The first save to a name an import derived: a file of that name is replaced only when the
 // person says so, and the name is locked as a chosen one would be.
 bool confirmDerivedName(DataTable& d, platform::Dialogs& dialogs, const std::string& path) {
@@ -663,7 +655,7 @@ bool confirmDerivedName(DataTable& d, platform::Dialogs& dialogs, const std::str
                            platform::Buttons::YesNo, platform::Icon::Exclamation) != platform::Answer::Yes) {
         return false;
     }
-    return lockFile(d, dialogs, path);
+    return lockDataFile(d, dialogs, path, LockPurpose::Save);
 }
 
 } // namespace
@@ -677,10 +669,16 @@ bool SaveDataFile(Globals& g, CoderLinks& links) {
     std::string path = d.gFileName;
     if (path.empty()) {
         path = links.dialogs.saveFile({"Name the data file...", kDataFilter, "", ".qvd", kSaveDialogFlags});
-        if (path.empty() || !lockFile(d, links.dialogs, path)) {
+        if (path.empty() || !lockDataFile(d, links.dialogs, path, LockPurpose::Save)) {
             return false;
         }
-    } else if (path == d.unconfirmedName && !confirmDerivedName(d, links.dialogs, path)) {
+    } else if (path == d.unconfirmedName) {
+        if (!confirmDerivedName(d, links.dialogs, path)) {
+            return false;
+        }
+    } else if (path == d.unguardedName && !dataChanged(g, links)) {
+        return true; // the file holds what a save would write
+    } else if (!d.lock.holds(path) && !lockDataFile(d, links.dialogs, path, LockPurpose::Save)) {
         return false;
     }
     links.dataFrm.ensureLoaded(g);
@@ -704,6 +702,7 @@ bool SaveDataFile(Globals& g, CoderLinks& links) {
     }
     d.gFileName = path;
     d.unconfirmedName.clear();
+    d.unguardedName.clear();
     d.gDataType = upperCase(d.gDataType);
     return true;
 }
@@ -733,24 +732,27 @@ bool OpenDataFile(Globals& g, CoderLinks& links) {
         }
     }
     const std::string path = d.gFileName;
-    if (!lockFile(d, links.dialogs, path)) {
+    if (!lockDataFile(d, links.dialogs, path, LockPurpose::Open)) {
         d.gFileName.clear();
         return false;
     }
+    // Read only once the lock is held: no other program of ours is saving the file then.
+    const std::string source = dataFileToRead(links.dialogs, path);
     CodingWindowModel& window = links.dataFrm;
     std::optional<DataFileReader> reader;
     const auto failLoad = [&](const RunError& e, int line) {
         reader.reset();
-        links.dialogs.messageBox(loadFailureText(e, path, line), kErrorTitle, platform::Buttons::OK,
+        links.dialogs.messageBox(loadFailureText(e, source, line), kErrorTitle, platform::Buttons::OK,
                                  platform::Icon::Critical);
         g.open.gDataOpen = kFalse;
         d.gFileName.clear();
+        d.unguardedName.clear();
         d.baseline.clear();
         d.lock.unlock();
         return false;
     };
     try {
-        reader.emplace(textfile::readWholeFile(path));
+        reader.emplace(textfile::readWholeFile(source));
         d.gDataType = reader->readType();
         window.ensureLoaded(g);
         reader->readHeader(window.Text1);
@@ -768,6 +770,9 @@ bool OpenDataFile(Globals& g, CoderLinks& links) {
         } else {
             d.baseline = dataFileText(d, window.Text1);
             d.bytesAsRead = std::move(read);
+        }
+        if (source != path) {
+            d.baseline.clear(); // what was read is not in the file yet: the next save writes it
         }
     } catch (const RunError& e) {
         return failLoad(e, reader ? reader->line() : 0);

@@ -153,7 +153,8 @@ int cellsInEventRow(std::string_view line, int columns);
 
 // Writes gFileName whole (asking "Name the data file..." when it is empty). True when the
 // file was written; false when cancelled, when the write failed ("VTRS Error", the rows and
-// the old file kept) and while another open or save runs.
+// the old file kept), when the file's lock cannot be had (lockDataFile: a file opened without
+// its lock is never saved over) and while another open or save runs.
 bool SaveDataFile(Globals& g, CoderLinks& links);
 // Whether the rows or header differ from the file as last read or saved (a file never read
 // or saved counts as changed).
@@ -163,7 +164,9 @@ bool dataChanged(Globals& g, CoderLinks& links);
 // was read; false when cancelled, after a load failure ("Error Loading Data: " with the file
 // and line), when another program holds the file's lock and while another open or save runs.
 // The file stays locked until the coding window closes; counts that the body outgrows are
-// said in a box once the file is open.
+// said in a box once the file is open. The newer leftover of a save that was cut off is
+// offered first (dataFileToRead); taken, it is read in place of the file and counts as a
+// change, which the next save writes to the file.
 bool OpenDataFile(Globals& g, CoderLinks& links);
 // After a header is read into the coding window: a media field of "DVD" ticks the DVD box,
 // any media opens through the window's command 4, and a code set the header names is

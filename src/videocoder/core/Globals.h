@@ -155,6 +155,9 @@ struct DataTable {
     // Held from a file's open (or first save) to its close, so that a second program does
     // not open it and write over this one's work.
     platform::FileLock lock;
+    // A file opened while its lock could not be made: another program may have it open too,
+    // so nothing is saved over it; a save under another name lets it go. "" = none.
+    std::string unguardedName;
 };
 
 // Which windows and files are open (flags: -1 true, 0 false).

@@ -366,7 +366,13 @@ TEST(DataFileLock, SecondProgramIsRefusedUntilTheFirstLetsGo) {
     second.g.data.gFileName = path;
     EXPECT_FALSE(vc::OpenDataFile(second.g, second.links));
     ASSERT_EQ(second.platform.dialogs.boxes.size(), 1u);
-    EXPECT_EQ(second.platform.dialogs.boxes[0].text, "Another program has this data file open:\r\n" + path);
+    // The lock's text: pid, host and time, a line each.
+    const std::string held = textfile::readWholeFile(path + ".lock");
+    EXPECT_EQ(second.platform.dialogs.boxes[0].text,
+              "Another program has this data file open:\r\n" + path + "\r\nIt is held by process " +
+                  std::to_string(::getpid()) + " on " + platform::lockHostName() + " since " +
+                  held.substr(held.find('\n', held.find('\n') + 1) + 1, 19) + ".\r\nLock file: " + path +
+                  ".lock");
     EXPECT_EQ(second.platform.dialogs.boxes[0].title, "Sorry");
     EXPECT_EQ(second.g.open.gDataOpen, vc::kFalse);
     EXPECT_EQ(second.g.data.gFileName, "");

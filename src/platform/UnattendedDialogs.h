@@ -1,0 +1,32 @@
+#pragma once
+// Dialogs for work done with nobody at the screen (the program told by the system to end):
+// nothing is shown or waited for. Every box goes to a log as its title and text and is
+// answered with its safe choice (No, Cancel or OK); file dialogs give no name.
+
+#include "platform/Dialogs.h"
+
+#include <ostream>
+
+namespace platform {
+
+class UnattendedDialogs : public Dialogs {
+public:
+    explicit UnattendedDialogs(std::ostream& log) : log_(log) {}
+
+    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override;
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::string openFile(const FileDialogRequest&) override { return {}; }
+    std::string saveFile(const FileDialogRequest&) override { return {}; }
+    bool printerSetup() override { return false; }
+    int showModal(QDialog&) override { return 0; }
+    void yieldToUi() override {}
+    void waitForEvents(int) override {}
+    void beep() override {}
+
+private:
+    std::ostream& log_;
+};
+
+} // namespace platform
