@@ -1,0 +1,48 @@
+// The real program, started offscreen on a data file and told by the system to end: it ends
+// through its event loop as after Exit, and its lock goes with it.
+#include "support/ScratchFolder.h"
+#include "support/ShownFrame.h"
+#include "textfile/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const std::string kData =
+    "EVENTS\r\nS1\r\n\r\n\r\n\r\n\r\n\r\n<notes>\r\n</notes>\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+    "2\r\n3\r\n\"00:00:01.00\",\"A\",x\r\n\"00:00:02.00\",\"B\",y\r\n";
+
+TEST(VintrosaProgram, SigtermAndSighupEndItAndRemoveTheLock) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        testsupport::ScratchFolder scratch;
+        const std::string path = scratch.file("a.qvd");
+        textfile::saveFileAtomically(path, kData);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString home = QString::fromStdString(scratch.file("home"));
+        environment.insert("HOME", home);
+        environment.insert("XDG_CONFIG_HOME", home + "/.config");
+        environment.insert("XDG_DATA_HOME", home + "/.local/share");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(VINTROSA_PROGRAM, {QString::fromStdString(path)});
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return std::filesystem::exists(path + ".lock"); }, 60));
+
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return program.state() == QProcess::NotRunning; }, 60));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(program.exitCode(), 0) << signal;
+        EXPECT_FALSE(std::filesystem::exists(path + ".lock")) << signal;
+        EXPECT_EQ(textfile::readWholeFile(path), kData) << signal; // nothing changed, nothing written
+    }
+}
+
+} // namespace
