@@ -150,7 +150,9 @@ FileLock::Result FileLock::take(const std::string& path, const LockHolder* agree
                 return {Outcome::HeldOnOtherHost, holder, {}};
             }
             // Its holder there keeps its kernel lock: the agreed lock gives way to a new one.
-            ::unlink(lockPath.c_str());
+            if (::unlink(lockPath.c_str()) != 0) {
+                return notPossible(errno);
+            }
             continue;
         }
         if (!isNamedBy(fd, lockPath)) {
@@ -164,9 +166,13 @@ FileLock::Result FileLock::take(const std::string& path, const LockHolder* agree
         }
         if (!writable) {
             // Nobody holds it, but it cannot be written: under its kernel lock it gives way
-            // to a new one.
-            ::unlink(lockPath.c_str());
+            // to a new one, where the folder lets it go.
+            const bool removed = ::unlink(lockPath.c_str()) == 0;
+            const int error = errno;
             ::close(fd);
+            if (!removed) {
+                return notPossible(error);
+            }
             continue;
         }
         if (!writeHolder(fd)) {
