@@ -17,11 +17,9 @@
 // clip (1000) and per DVD window (300), then the marks per file line (1000) and per DVD
 // line (100), then which clip and window of the marks to run (from 0, in the order printed;
 // all when left out), so that several runs can share the marks.
-#include "platform/qt/SystemClock.h"
 #include "support/ShownFrame.h"
-#include "support/SilentCodingWindow.h"
+#include "support/players/MarkRoundTrip.h"
 #include "support/players/PlayerWindowRig.h"
-#include "videocoder/coding/CodingCommands.h"
 #include "videocoder/coding/windows/PlayerWindows.h"
 
 #include <QApplication>
@@ -131,50 +129,17 @@ Tally run(PlayerWindowRig& rig, const GeneratedMedia& clip, int actions, std::ve
 
 // ---- marks read back by the coding window's seek ----
 
-class OneRowGrid : public vc::CommandGrid {
-public:
-    int Row() const override { return 1; }
-    void setRow(int) override {}
-    int Col() const override { return 1; }
-    void setCol(int) override {}
-    std::vector<int> selectedRows() const override { return {}; }
-    void refresh() override {}
-    void refreshRow(int) override {}
-    void setCaption(const std::string&) override {}
-};
-
 struct MarkTally {
     int stops = 0;
     int off = 0;
     int unread = 0;
 };
 
-// The picture's frame once the player has settled: a pause asked for has taken hold and
-// the last seek has landed.
-std::optional<int> settled(PlayerWindowRig& rig) {
-    testsupport::pumpUntil([&] { return rig.player().state() != platform::PlayerState::Playing; }, 5);
-    testsupport::pumpUntil([&] { return rig.player().seekLanded(); }, 5);
-    return rig.shown();
-}
-
 // Random stops (an exact seek, a frame step, or play for a moment then pause), each marked
 // on a row; the player is moved elsewhere, and the seek command on the row must show the
 // frame that was on screen at the mark. Frames compare modulo the strip's 1024.
 MarkTally markAndSeek(PlayerWindowRig& rig, int form, int stops) {
-    vc::Globals& g = rig.globals();
-    g.settings.FrameDisplay = form;
-    g.settings.PlayerSelection = static_cast<double>(rig.kind());
-    g.data.gData.reset(vc::kDataColumns, 1, 1);
-    g.data.gRowCount = textfile::Value::ofNumber(1);
-    testsupport::SilentCodingWindow view;
-    vc::CodingWindowModel dataFrm(view);
-    vc::GroupDescriptions groups;
-    vc::CoderLinks coder{rig.scripted().dialogs, dataFrm, groups, {}};
-    OneRowGrid grid;
-    // The DVD seek's waits are busy waits: they need a clock that runs by itself.
-    platform::qt::SystemClock clock;
-    vc::CodingCommands commands(g, dataFrm, coder, rig.windows().links(), {rig.scripted().dialogs, clock},
-                                grid, {});
+    testsupport::MarkRoundTrip marks(rig, form);
     std::mt19937 random(28 + form);
     std::uniform_real_distribution<double> anywhere(0, rig.duration());
     std::uniform_int_distribution<int> playMilliseconds(50, 400);
@@ -191,22 +156,16 @@ MarkTally markAndSeek(PlayerWindowRig& rig, int form, int stops) {
             QElapsedTimer timer;
             timer.start();
             testsupport::pumpUntil([&] { return timer.elapsed() >= playMilliseconds(random); }, 1);
-            commands.ControlSub(vc::kCmdPause);
+            marks.pause();
         }
-        const auto before = settled(rig);
-        commands.ControlSub(vc::kCmdMark);
-        const std::string written = g.data.gData.at(1, 1).asText();
-        rig.seek(anywhere(random));
-        settled(rig);
-        commands.ControlSub(vc::kCmdSeek);
-        const auto after = settled(rig);
+        const auto result = marks.markThenSeekFrom(anywhere(random));
         ++tally.stops;
-        if (!before || !after) {
+        if (!result.marked || !result.soughtTo) {
             ++tally.unread;
-        } else if (*before % 1024 != *after % 1024) {
+        } else if (*result.marked % 1024 != *result.soughtTo % 1024) {
             ++tally.off;
             std::printf("  off: frame %d on screen at the mark, written \"%s\", the seek showed %d\n",
-                        *before, written.c_str(), *after);
+                        *result.marked, result.written.c_str(), *result.soughtTo);
         }
     }
     return tally;

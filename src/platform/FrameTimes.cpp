@@ -65,22 +65,14 @@ std::optional<double> FrameTimes::seekPointFor(double seconds) const {
 }
 
 FrameTimes FrameTimes::shifted(double seconds) const {
-    return moved(seconds, seconds);
-}
-
-FrameTimes FrameTimes::startingAt(double firstTime) const {
-    return moved(firstTime - firstTime_, 0);
-}
-
-FrameTimes FrameTimes::moved(double shown, double decoded) const {
     FrameTimes moved = *this;
-    moved.firstTime_ += shown;
+    moved.firstTime_ += seconds;
     for (double& time : moved.times_) {
-        time += shown;
+        time += seconds;
     }
     for (Keyframe& keyframe : moved.keyframes_) {
-        keyframe.time += shown;
-        keyframe.decodeTime += decoded;
+        keyframe.time += seconds;
+        keyframe.decodeTime += seconds;
     }
     return moved;
 }

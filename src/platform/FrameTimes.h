@@ -22,7 +22,7 @@ public:
         double decodeTime = 0;
     };
     // Times ascending; keyframes by time ascending, their times among the times or before
-    // the first (a keyframe an edit list hides still starts the decoding of the frames after it).
+    // the first (a keyframe an edit list hides still starts decoding the frames after it).
     static FrameTimes indexed(std::vector<double> times, std::vector<Keyframe> keyframes);
 
     bool empty() const { return count() == 0; }
@@ -39,14 +39,8 @@ public:
     std::optional<double> seekPointFor(double seconds) const;
     // The same frames with every time moved by the same amount.
     FrameTimes shifted(double seconds) const;
-    // The same frames shown from another first time, decoded from where they were: for an
-    // index whose frames' order is known but not the time the first is shown at.
-    FrameTimes startingAt(double firstTime) const;
 
 private:
-    // Presentation times moved by `shown`, decoding times by `decoded`.
-    FrameTimes moved(double shown, double decoded) const;
-
     double firstTime_ = 0;
     double fps_ = 0;
     int32_t count_ = 0;

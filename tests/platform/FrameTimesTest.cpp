@@ -67,6 +67,11 @@ TEST(FrameTimes, ASeekStartsWhereTheKeyframeOfTheShownFrameIsDecoded) {
     EXPECT_DOUBLE_EQ(*frames.seekPointFor(4.5), 2.8);
     EXPECT_FALSE(FrameTimes::constantRate(0, 25, 10).seekPointFor(1));
     EXPECT_TRUE(FrameTimes().empty());
+    // A keyframe an edit list hides, before the first frame shown, starts the first frames.
+    const FrameTimes edited = FrameTimes::indexed({0.002, 1.002, 2.002}, {{-2.002, -2.07}, {2.002, 1.9}});
+    EXPECT_DOUBLE_EQ(*edited.seekPointFor(0), -2.07);
+    EXPECT_DOUBLE_EQ(*edited.seekPointFor(1.0), -2.07);
+    EXPECT_EQ(edited.frameAt(0), 0);
 }
 
 } // namespace

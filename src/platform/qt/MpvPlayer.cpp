@@ -71,8 +71,8 @@ MpvPlayer::MpvPlayer(Options options) {
         setText("ao", "null");
     }
     setText("hr-seek", "yes");
-    // Each media opens on the first frame shown: an edit list's hidden frames are decoded
-    // but not shown once the player goes to the start.
+    // Each media opens on the first frame shown: mpv goes to the start exactly, past the
+    // frames an edit list hides, which it would show first otherwise.
     setText("start", "0");
     setText("keep-open", "yes");
     setText("idle", "yes");
@@ -289,12 +289,9 @@ void MpvPlayer::refreshMediaFacts() {
     programStream_ = formatName == "mpeg" || formatName == "mpegts" || formatName == "disc";
 }
 
-// The first picture after the load (mpv goes to the start exactly, past the frames an
-// edit list hides), before any seek of ours, is the first frame; so is the picture an
-// exact seek of ours to the start lands on.
-void MpvPlayer::learnFirstFrameTime(bool landedAtStart) {
-    if (!firstFrameTime_ && load_ == Load::Loaded && !backwards_ &&
-        (seeksIssued_ == seeksAtLoad_ || landedAtStart)) {
+// The first picture after the load, before any seek of ours, is the first frame.
+void MpvPlayer::learnFirstFrameTime() {
+    if (!firstFrameTime_ && seeksIssued_ == seeksAtLoad_ && load_ == Load::Loaded) {
         firstFrameTime_ = readDouble("time-pos", 0);
     }
 }
@@ -304,17 +301,10 @@ const FrameTimes& MpvPlayer::frames() {
         return frames_;
     }
     if (indexJob_ && indexJob_->done && load_ == Load::Loaded) {
-        const auto& times = indexJob_->times;
-        if (!times) {
-            indexJob_.reset();
-        } else if (times->firstTimeKnown || firstFrameTime_) {
+        const auto job = std::move(indexJob_);
+        if (job->times) {
             // mpv's clock is the stream's less the demuxer's start.
-            frames_ = FrameTimes::indexed(times->times, times->keyframes).shifted(-demuxerStart_);
-            if (!times->firstTimeKnown) {
-                // The decoder's order from the time the first frame was shown at.
-                frames_ = frames_.startingAt(*firstFrameTime_);
-            }
-            indexJob_.reset();
+            frames_ = FrameTimes::indexed(job->times->times, job->times->keyframes).shifted(-demuxerStart_);
             return frames_;
         }
     }
@@ -385,7 +375,7 @@ void MpvPlayer::handle(const mpv_event& event) {
         lastSeekRunning_ = seeksTaken_ == seeksIssued_;
         return;
     case MPV_EVENT_PLAYBACK_RESTART:
-        learnFirstFrameTime(seekTarget_ && lastSeekRunning_ && *seekTarget_ == 0);
+        learnFirstFrameTime();
         if (seekTarget_ && lastSeekRunning_) {
             seekTarget_.reset();
             endReached_ = endAsked_;

@@ -2,10 +2,9 @@
 // The media player on libmpv. Seeks are exact; the end of the media stays on its last
 // frame; a stop is a pause at the start. mpv talks from its own threads: its wakeups
 // become queued calls, so every state change is handled on the window thread.
-// Frame numbers count the frames shown, in presentation order, from the first frame's own
-// time: an index of the video packets' times, built in the background at open, replaces
-// the constant-rate estimate once it is ready (and, for a stream that stores no
-// presentation times, once the first frame has been shown). A DVD folder's main title plays as the program
+// Frame numbers count the frames shown, in presentation order, from the first one's time:
+// an index of the video packets' times, built in the background at open, replaces the
+// constant-rate estimate once it is ready. A DVD folder's main title plays as the program
 // stream its VOB files make, so it seeks and indexes as a file does.
 
 #include "platform/FrameTimes.h"
@@ -87,7 +86,7 @@ private:
     // The frames as far as they are known now: the index once ready, else the estimate.
     const FrameTimes& frames();
     double mediaEnd();
-    void learnFirstFrameTime(bool landedAtStart);
+    void learnFirstFrameTime();
     void startPendingLoad();
     void handle(const mpv_event& event);
     void seekExact(double seconds);

@@ -115,25 +115,30 @@ struct DecodedPacket {
     int64_t dts = AV_NOPTS_VALUE;
 };
 
-// The frames of a stream that stores no presentation times: the decoder's order on the
-// nominal rate, counted from 0 at the first frame shown, and where each keyframe shown is
-// decoded.
+// The frames of a stream that stores no presentation times, as AVI keeps them: each
+// packet's time is its slot in decoding order, and the pictures take the same slots in
+// the order the decoder shows them, from the first packet's; each keyframe shown is
+// decoded from its own slot.
 std::optional<VideoPacketTimes> decodedOrderTimes(const std::vector<int64_t>& shown,
                                                   const std::vector<DecodedPacket>& packets, AVRational rate,
                                                   double timeBase) {
-    if (shown.empty() || rate.num <= 0 || rate.den <= 0) {
+    if (shown.empty() || packets.empty() || packets.front().dts == AV_NOPTS_VALUE || rate.num <= 0 ||
+        rate.den <= 0) {
         return std::nullopt;
     }
     const double fps = av_q2d(rate);
+    const double first = double(packets.front().dts) * timeBase;
     VideoPacketTimes found;
-    found.firstTimeKnown = false;
     for (std::size_t frame = 0; frame < shown.size(); ++frame) {
-        const double time = double(frame) / fps;
+        const double time = first + double(frame) / fps;
         found.times.push_back(time);
         const int64_t number = shown[frame];
-        if (number >= 0 && std::size_t(number) < packets.size() && packets[std::size_t(number)].keyframe &&
-            packets[std::size_t(number)].dts != AV_NOPTS_VALUE) {
-            found.keyframes.push_back({time, double(packets[std::size_t(number)].dts) * timeBase});
+        if (number < 0 || std::size_t(number) >= packets.size()) {
+            continue;
+        }
+        const DecodedPacket& packet = packets[std::size_t(number)];
+        if (packet.keyframe && packet.dts != AV_NOPTS_VALUE) {
+            found.keyframes.push_back({time, double(packet.dts) * timeBase});
         }
     }
     return found;

@@ -3,8 +3,7 @@
 // packets, in seconds of the stream's own clock. Packets the container marks as discarded
 // (those an edit list hides) are no frames. A stream whose first packet carries no
 // presentation time (AVI stores none) is also decoded, cheaply, to learn the order its
-// frames are shown in: its times then run on the nominal rate, from a first frame whose
-// time only the player that shows it knows.
+// frames are shown in: they take the stream's slots of decoding time in that order.
 
 #include "platform/FrameTimes.h"
 
@@ -18,8 +17,6 @@ namespace platform::qt {
 struct VideoPacketTimes {
     std::vector<double> times;                   // ascending
     std::vector<FrameTimes::Keyframe> keyframes; // by time ascending
-    // False when the times count from 0 at the first frame shown instead of its own time.
-    bool firstTimeKnown = true;
 };
 
 // url is a path or a libavformat URL ("concat:a|b"). nullopt when the media has no video

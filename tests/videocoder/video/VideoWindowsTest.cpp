@@ -4,11 +4,13 @@
 #include "support/ShownFrame.h"
 #include "support/TestMedia.h"
 #include "support/WaitFor.h"
+#include "support/players/MarkRoundTrip.h"
 #include "support/players/PlayerWindowRig.h"
 #include "videocoder/coding/windows/Backplay.h"
 #include "videocoder/coding/windows/PlayControlWindow.h"
 #include "videocoder/coding/windows/PlayerWindows.h"
 #include "videocoder/coding/windows/VideoFrm3.h"
+#include "videocoder/core/TimeConversion.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -32,6 +34,9 @@ std::unique_ptr<PlayerWindowRig> openIn(std::size_t clip, vc::PlayerKind window)
 
 constexpr std::size_t kH264 = 0;
 constexpr std::size_t kDvd = 4;
+constexpr std::size_t kAvi = 5;
+constexpr std::size_t kEditList = 6;
+constexpr std::size_t kWrappingTs = 7;
 
 TEST(LibmpvWindows, MediaWindowShowsTheFrameItsPositionNames) {
     const auto rig = openIn(kH264, vc::PlayerKind::MediaWindow);
@@ -127,7 +132,8 @@ struct ClipInWindow {
 };
 
 std::string clipInWindowName(const ::testing::TestParamInfo<ClipInWindow>& info) {
-    static const char* const clips[] = {"H264", "Webm", "VariableRate", "Mpeg2", "Dvd"};
+    static const char* const clips[] = {"H264", "Webm",       "VariableRate", "Mpeg2",
+                                        "Dvd",  "AviBFrames", "EditList",     "WrappingTs"};
     static const char* const windows[] = {"InMediaWindow", "InFileWindow", "InDvdWindow"};
     return std::string(clips[info.param.clip]) + windows[static_cast<int>(info.param.window)];
 }
@@ -166,16 +172,45 @@ TEST_P(EveryClipInEveryWindow, SeeksStepsAndEndsLandOnTheFrameShown) {
     expectShown(0, "the start");
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, EveryClipInEveryWindow,
-                         ::testing::Values(ClipInWindow{0, vc::PlayerKind::MediaWindow},
-                                           ClipInWindow{0, vc::PlayerKind::FileWindow},
-                                           ClipInWindow{1, vc::PlayerKind::MediaWindow},
-                                           ClipInWindow{1, vc::PlayerKind::FileWindow},
-                                           ClipInWindow{2, vc::PlayerKind::MediaWindow},
-                                           ClipInWindow{2, vc::PlayerKind::FileWindow},
-                                           ClipInWindow{3, vc::PlayerKind::MediaWindow},
-                                           ClipInWindow{3, vc::PlayerKind::FileWindow},
-                                           ClipInWindow{4, vc::PlayerKind::DvdWindow}),
-                         clipInWindowName);
+INSTANTIATE_TEST_SUITE_P(
+    Clips, EveryClipInEveryWindow,
+    ::testing::Values(
+        ClipInWindow{0, vc::PlayerKind::MediaWindow}, ClipInWindow{0, vc::PlayerKind::FileWindow},
+        ClipInWindow{1, vc::PlayerKind::MediaWindow}, ClipInWindow{1, vc::PlayerKind::FileWindow},
+        ClipInWindow{2, vc::PlayerKind::MediaWindow}, ClipInWindow{2, vc::PlayerKind::FileWindow},
+        ClipInWindow{3, vc::PlayerKind::MediaWindow}, ClipInWindow{3, vc::PlayerKind::FileWindow},
+        ClipInWindow{4, vc::PlayerKind::DvdWindow}, ClipInWindow{kAvi, vc::PlayerKind::MediaWindow},
+        ClipInWindow{kAvi, vc::PlayerKind::FileWindow}, ClipInWindow{kEditList, vc::PlayerKind::MediaWindow},
+        ClipInWindow{kEditList, vc::PlayerKind::FileWindow},
+        ClipInWindow{kWrappingTs, vc::PlayerKind::MediaWindow},
+        ClipInWindow{kWrappingTs, vc::PlayerKind::FileWindow}),
+    clipInWindowName);
+
+// On the clips whose frames are not simply their packets in order, a mark in frames,
+// written as a timecode, names the frame on screen, and the row's seek shows it again.
+class MarkOnClip : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(MarkOnClip, TheTimecodeWrittenNamesTheFrameShownAndSeeksBackToIt) {
+    const auto opened = openIn(GetParam(), vc::PlayerKind::FileWindow);
+    if (!opened) {
+        GTEST_SKIP() << "needs a display (xvfb-run) and ffmpeg";
+    }
+    PlayerWindowRig& rig = *opened;
+    ASSERT_EQ(rig.failure(), "");
+    constexpr int kTimecodeForm = 3;
+    testsupport::MarkRoundTrip marks(rig, kTimecodeForm);
+    rig.seek(rig.duration() * 0.6);
+    const auto result = marks.markThenSeekFrom(rig.duration() * 0.1);
+    ASSERT_TRUE(result.marked && result.soughtTo);
+    EXPECT_EQ(result.written, vc::FramesToFrameTimecode(*result.marked, rig.globals().settings));
+    EXPECT_EQ(*result.soughtTo, *result.marked);
+}
+
+std::string markClipName(const ::testing::TestParamInfo<std::size_t>& info) {
+    static const char* const names[] = {"AviBFrames", "EditList", "WrappingTs"};
+    return names[info.param - kAvi];
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, MarkOnClip, ::testing::Values(kAvi, kEditList, kWrappingTs), markClipName);
 
 } // namespace
