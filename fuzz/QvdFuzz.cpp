@@ -109,10 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::expectSaveReadsBack(d, first.header);
         const fuzz::Cells after = fuzz::writtenCells(d);
         expectRowsKept(before, after, 0, 0, row, column);
-        const auto& cells = after[static_cast<std::size_t>(row - 1)];
-        if (admitted && column <= static_cast<int>(cells.size()) &&
-            cells[static_cast<std::size_t>(column - 1)] != text) {
-            fuzz::propertyFailed("a typed text reads back otherwise");
+        // A type with no body saves no rows, and a transcript no column past the third.
+        if (admitted && static_cast<std::size_t>(row) <= after.size()) {
+            const auto& cells = after[static_cast<std::size_t>(row - 1)];
+            if (column <= static_cast<int>(cells.size()) &&
+                cells[static_cast<std::size_t>(column - 1)] != text) {
+                fuzz::propertyFailed("a typed text reads back otherwise");
+            }
         }
         break;
     }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ inline void expectSaveReadsBack(vc::DataTable& data, const Header& header) {
     std::string saved;
     try {
         saved = vc::dataFileText(data, header);
-    } catch (const textfile::RunError&) {
+    } catch (const textfile::RunError& e) {
+        std::fprintf(stderr, "%s\n", e.reason().c_str());
         propertyFailed("rows let in could not be saved");
     }
     vc::DataTable again;

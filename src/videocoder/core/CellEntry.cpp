@@ -84,10 +84,12 @@ int columnCount(const DataTable& data) {
     return textfile::toInt32(data.gColCount.asNumber());
 }
 
-// The column count the entries need: an EVENTS count grows to the last column they fill.
-int countFor(const DataTable& data, const std::vector<CellEntry>& entries) {
+// The column count the entries need: an EVENTS count grows to the last column they fill, and
+// to `width`.
+int countFor(const DataTable& data, const std::vector<CellEntry>& entries, int width) {
     int columns = columnCount(data);
     if (upperCase(data.gDataType) == "EVENTS") {
+        columns = std::max(columns, std::min(width, kDataColumns));
         for (const CellEntry& entry : entries) {
             if (!entry.text.empty()) {
                 columns = std::max(columns, std::min(entry.column, kDataColumns));
@@ -99,9 +101,9 @@ int countFor(const DataTable& data, const std::vector<CellEntry>& entries) {
 
 } // namespace
 
-std::string cellEntryRefusal(const DataTable& data, const std::vector<CellEntry>& entries) {
+std::string cellEntryRefusal(const DataTable& data, const std::vector<CellEntry>& entries, int width) {
     const std::string type = upperCase(data.gDataType);
-    const int columns = countFor(data, entries);
+    const int columns = countFor(data, entries, width);
     for (const CellEntry& entry : entries) {
         if (const char ch = unreadable(placeOf(type, columns, entry.column), entry.text); ch != '\0') {
             return refusalText(ch, entry.column, entry.row);
@@ -136,7 +138,7 @@ bool admitCells(DataTable& data, platform::Dialogs& dialogs, const std::vector<C
         dialogs.messageBox(refusal, kProgramTitle, platform::Buttons::OK, platform::Icon::Exclamation);
         return false;
     }
-    if (const int columns = countFor(data, entries); columns != columnCount(data)) {
+    if (const int columns = countFor(data, entries, 0); columns != columnCount(data)) {
         data.gColCount = Value::ofNumber(columns);
     }
     return true;
@@ -146,14 +148,14 @@ bool admitCell(DataTable& data, platform::Dialogs& dialogs, int column, int row,
     return admitCells(data, dialogs, {{column, row, text}});
 }
 
-void admitReadCells(DataTable& data, const std::vector<CellEntry>& entries) {
-    if (std::string refusal = cellEntryRefusal(data, entries); !refusal.empty()) {
+void admitReadCells(DataTable& data, const std::vector<CellEntry>& entries, int width) {
+    if (std::string refusal = cellEntryRefusal(data, entries, width); !refusal.empty()) {
         refusal.replace(refusal.rfind(kNotEntered), kNotEntered.size(),
                         "The rows from this one on were not read.");
         throw textfile::RunError(textfile::kTypeMismatch, textfile::describeError(textfile::kTypeMismatch),
                                  refusal);
     }
-    if (const int columns = countFor(data, entries); columns != columnCount(data)) {
+    if (const int columns = countFor(data, entries, width); columns != columnCount(data)) {
         data.gColCount = Value::ofNumber(columns);
     }
 }

@@ -25,15 +25,16 @@ struct CellEntry {
 // row, a double quote, which the split drops, or a line end; the last, written bare, cannot
 // hold a line end or start as a cell in quotes followed by a comma, which reads as a cell of
 // its own. TRANSCRIPT times and codes cannot hold a comma or a line end, the utterance a line
-// end. Text past an EVENTS column count needs the count widened to it: the cells it then
-// passes over are checked as columns before the last.
-std::string cellEntryRefusal(const DataTable& data, const std::vector<CellEntry>& entries);
+// end. Text past an EVENTS column count needs the count widened to it (and to `width`, the
+// columns a file's rows fill, when that is more): the cells it then passes over are checked as
+// columns before the last.
+std::string cellEntryRefusal(const DataTable& data, const std::vector<CellEntry>& entries, int width = 0);
 // cellEntryRefusal() said in a box: true when the texts may go in, the column count then
 // widened to the last column they fill.
 bool admitCells(DataTable& data, platform::Dialogs& dialogs, const std::vector<CellEntry>& entries);
 bool admitCell(DataTable& data, platform::Dialogs& dialogs, int column, int row, std::string_view text);
 // The same for a file's rows: RunError 13 with the refusal as its reason.
-void admitReadCells(DataTable& data, const std::vector<CellEntry>& entries);
+void admitReadCells(DataTable& data, const std::vector<CellEntry>& entries, int width = 0);
 
 // A cell the save writes at `columns` columns of a file of `type`: RunError 13 naming the
 // character and the cell when the file could not read it back.

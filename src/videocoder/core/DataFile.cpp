@@ -29,6 +29,7 @@ using textfile::Value;
 const std::string kDataFilter = "Vintrosa data files (*.qvd)|*.qvd|All Files (*.*)|*.*";
 constexpr std::string_view kNotesOpen = "<notes>";
 constexpr std::string_view kNotesClose = "</notes>";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A count as written: the text it was read from, or a number the program set in print form.
 std::string countText(const Value& count) {
@@ -315,7 +316,6 @@ void DataFileReader::failAt(int line, int number, const std::string& reason) {
 }
 
 std::string dataTypeOf(std::string_view typeLine) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string bare;
     for (std::size_t at = 0; at < typeLine.size(); ++at) {
         if (typeLine.substr(at, kByteOrderMark.size()) == kByteOrderMark) {
@@ -329,7 +329,13 @@ std::string dataTypeOf(std::string_view typeLine) {
 }
 
 std::string DataFileReader::readType() {
-    head_.typeLine = nextLine();
+    // A byte-order mark the reader did not step over stays out of the line written back: the
+    // next read would step over it.
+    std::string_view line = nextLine();
+    while (line.starts_with(kByteOrderMark)) {
+        line.remove_prefix(kByteOrderMark.size());
+    }
+    head_.typeLine = line;
     return dataTypeOf(head_.typeLine);
 }
 

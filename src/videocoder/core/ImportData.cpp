@@ -68,11 +68,12 @@ void layOutFor(Globals& g, CoderLinks& links, const std::string& type) {
     links.dataFrm.ensureLoaded(g);
 }
 
-// A row's texts are checked before they go in (admitReadCells()): a row refused leaves the
-// table again, unless it is its only row, and the rows before it stay.
-void admitRow(DataTable& data, int row, const std::vector<CellEntry>& entries) {
+// A row's texts are checked before they go in (admitReadCells(), the column count widened to
+// `width` too): a row refused leaves the table again, unless it is its only row, and the rows
+// before it stay.
+void admitRow(DataTable& data, int row, const std::vector<CellEntry>& entries, int width = 0) {
     try {
-        admitReadCells(data, entries);
+        admitReadCells(data, entries, width);
     } catch (const RunError&) {
         if (row > 1 && row == data.gData.rows()) {
             data.gData.resizeRows(row - 1);
@@ -204,31 +205,6 @@ void narrowBlankTable(CellTable& table, int columns) {
     }
     table.reset(table.columns(), 1, columns);
 }
-
-// An EVENTS file keeps every column that holds something when it is saved: gColCount widened,
-// row by row, to the columns the rows read fill; the count is read once, at the first row.
-class ColumnCountWidening {
-public:
-    explicit ColumnCountWidening(DataTable& data)
-        : data_(data), events_(upperCase(data.gDataType) == "EVENTS") {}
-    void to(int columns) {
-        if (!events_) {
-            return;
-        }
-        if (count_ < 0) {
-            count_ = textfile::toInt32(data_.gColCount.asNumber());
-        }
-        if (columns > count_) {
-            data_.gColCount = Value::ofNumber(columns);
-            count_ = columns;
-        }
-    }
-
-private:
-    DataTable& data_;
-    bool events_;
-    int count_ = -1;
-};
 
 // A DORU transcript's lines run some 30 to 60 bytes; two make a row of three columns.
 constexpr std::size_t kDoruBytesPerRow = 64;
@@ -439,8 +415,9 @@ public:
         }
         return nullptr;
     }
-    // Columns 1..count into `row`, their fields all lying in `line`.
-    void putInto(DataTable& data, int row, std::string_view line, int count) const {
+    // Columns 1..count into `row`, their fields all lying in `line`; an EVENTS file widened to
+    // `width` columns, so that it keeps every column that holds something.
+    void putInto(DataTable& data, int row, std::string_view line, int count, int width) const {
         if (count == 0) {
             return;
         }
@@ -453,7 +430,7 @@ public:
                 entries[static_cast<std::size_t>(column - 1)].text = value.text;
             }
         }
-        admitRow(data, row, entries);
+        admitRow(data, row, entries, width);
         CellTable& table = data.gData;
         table.putRowTexts(row, line, texts_.data(), count);
         for (const auto& [column, value] : others_) {
@@ -583,7 +560,6 @@ void appendCsvFile(std::string bytes, DataTable& data) {
     CsvFields scan(kept.substr(textfile::byteOrderMarkLength(kept)));
     // As many rows as lines as long as the first, as a guess.
     reserveRowsFor(data.gData, kept.size() / (firstLine + 2) + 1, kept.size());
-    ColumnCountWidening widen(data);
     CsvRowCells cells;
     int widest = 0;
     for (bool first = true; !scan.atEnd(); first = false) {
@@ -615,11 +591,10 @@ void appendCsvFile(std::string bytes, DataTable& data) {
             taken = field;
         }
         cells.putInto(data, row, std::string_view(start, static_cast<std::size_t>(scan.at() - start)),
-                      std::min(taken, kDataColumns));
+                      std::min(taken, kDataColumns), failure == nullptr ? std::min(widest, kDataColumns) : 0);
         if (failure != nullptr) {
             std::rethrow_exception(failure);
         }
-        widen.to(std::min(widest, kDataColumns));
     }
 }
 
@@ -644,7 +619,6 @@ void appendDataFile(std::string bytes, DataTable& data) {
         const std::size_t body = reader.position();
         const std::string_view kept = data.gData.keep(reader.takeBytes());
         reserveRowsFor(data.gData, static_cast<std::size_t>(std::max(rows, 0)), kept.size() - body);
-        ColumnCountWidening widen(data);
         textfile::QvdRow split;
         std::size_t at = body;
         for (int n = 1; n <= rows; ++n) {
@@ -660,9 +634,8 @@ void appendDataFile(std::string bytes, DataTable& data) {
             for (int column = 1; column <= columns; ++column) {
                 entries.push_back({column, row, split.fields[static_cast<std::size_t>(column)]});
             }
-            admitRow(data, row, entries);
+            admitRow(data, row, entries, columns);
             data.gData.putRowTexts(row, line, &split.fields[1], columns);
-            widen.to(columns);
         }
     } else if (type == "TRANSCRIPT") {
         const std::int32_t rows = textfile::toInt32(reader.readCountLine().asNumber());

@@ -32,15 +32,16 @@ void addPlainRow(vc::DataTable& data) {
 }
 
 // The last row's cells, checked first as the imports check a row: one the data file could not
-// hold leaves the table (unless it is its only row) and fails the read.
-void putPlainRow(vc::DataTable& data, const std::vector<std::pair<int, Value>>& cells) {
+// hold leaves the table (unless it is its only row) and fails the read. An EVENTS file is
+// widened to `width` columns.
+void putPlainRow(vc::DataTable& data, const std::vector<std::pair<int, Value>>& cells, int width = 0) {
     const int row = data.gData.rows();
     std::vector<vc::CellEntry> entries;
     for (const auto& [column, value] : cells) {
         entries.push_back({column, row, value.isText() ? std::string_view(value.text) : std::string_view()});
     }
     try {
-        vc::admitReadCells(data, entries);
+        vc::admitReadCells(data, entries, width);
     } catch (const RunError&) {
         if (row > 1) {
             data.gData.resizeRows(row - 1);
@@ -86,14 +87,9 @@ void plainCsvRows(std::string_view bytes, vc::DataTable& data) {
             }
             cells.emplace_back(field, value);
         }
-        putPlainRow(data, cells);
+        putPlainRow(data, cells, failure == nullptr ? std::min(widest, vc::kDataColumns) : 0);
         if (failure != nullptr) {
             std::rethrow_exception(failure);
-        }
-        const int filled = std::min(widest, vc::kDataColumns);
-        if (vc::upperCase(data.gDataType) == "EVENTS" &&
-            filled > textfile::toInt32(data.gColCount.asNumber())) {
-            data.gColCount = Value::ofNumber(filled);
         }
     }
 }
@@ -197,10 +193,7 @@ void plainDataFileRows(std::string_view bytes, vc::DataTable& data) {
         for (int column = 1; column <= columns; ++column) {
             cells.emplace_back(column, Value::ofText(fields[static_cast<std::size_t>(column)]));
         }
-        putPlainRow(data, cells);
-        if (columns > textfile::toInt32(data.gColCount.asNumber())) {
-            data.gColCount = Value::ofNumber(columns);
-        }
+        putPlainRow(data, cells, columns);
     }
 }
 
