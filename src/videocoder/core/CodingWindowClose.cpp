@@ -21,6 +21,8 @@ void discardCodingWindow(Globals& g, CoderLinks& links) {
     g.data.unconfirmedName.clear();
     g.data.unguardedName.clear();
     g.data.baseline.clear();
+    g.data.headAsRead = {};
+    g.data.bytesAsRead.reset();
     g.data.lock.unlock();
     g.open.gDataOpen = kFalse;
     ResetEventArray(g.data);

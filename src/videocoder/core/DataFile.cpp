@@ -754,6 +754,8 @@ bool OpenDataFile(Globals& g, CoderLinks& links) {
         d.gFileName.clear();
         d.unguardedName.clear();
         d.baseline.clear();
+        d.headAsRead = {};
+        d.bytesAsRead.reset();
         d.lock.unlock();
         return false;
     };
