@@ -10,6 +10,9 @@ using platform::Buttons;
 platform::Answer ScriptedDialogs::messageBox(const std::string& text, const std::string& title,
                                              Buttons buttons, platform::Icon icon) {
     boxes.push_back({text, title, buttons, icon});
+    if (onBox) {
+        onBox(boxes.back());
+    }
     if (!answers.empty()) {
         const Answer a = answers.front();
         answers.pop_front();

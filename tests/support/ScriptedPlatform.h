@@ -45,6 +45,8 @@ public:
     int waits = 0; // bounded waits for events; each also runs onYield
     int beeps = 0;
     std::function<void()> onYield;
+    // Runs as each message box is shown, before it is answered: what the window shows behind it.
+    std::function<void(const ShownBox&)> onBox;
 
     platform::Answer messageBox(const std::string& text, const std::string& title, platform::Buttons buttons,
                                 platform::Icon icon) override;

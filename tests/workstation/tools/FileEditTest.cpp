@@ -259,16 +259,89 @@ TEST_F(FileEditWindow, ADropLoadsTheFirstFileAfterAskingAboutUnsavedChanges) {
     EXPECT_EQ(readBytes(other), "Events\nother\n");
 }
 
+// A file that cannot be read leaves no file open, whether it came from "&Open" or was dropped
+// over another file's unsaved text: "&Open" asks again, and "&Save " writes nothing anywhere.
 TEST_F(FileEditWindow, AFileThatCannotBeReadLeavesTheEditorEmpty) {
-    sp.dialogs.files.push_back(scratch.file("gone.eve"));
+    const std::string gone = scratch.file("gone.eve");
+    sp.dialogs.files = {gone, file};
+    sp.dialogs.answers = {Answer::OK, Answer::No, Answer::OK};
+    const auto expectNoFileOpen = [&](FileEdit& editor) {
+        EXPECT_FALSE(text(editor).isEnabled());
+        EXPECT_TRUE(text(editor).toPlainText().isEmpty());
+        EXPECT_TRUE(button(editor, "Edit_btn").isEnabled());
+        EXPECT_FALSE(button(editor, "Save_Btn").isEnabled());
+        EXPECT_TRUE(editor.editFileName().empty());
+        EXPECT_EQ(g.UnsavedChanges, textfile::kFalse);
+    };
     show([&](FileEdit& editor) {
         button(editor, "Edit_btn").click();
+        expectNoFileOpen(editor);
+        button(editor, "Edit_btn").click(); // asks for a file again
+        EXPECT_EQ(editor.editFileName(), file);
+        typeAtEnd(editor, "\nZ,3");
+        editor.OLEDragDrop({gone}); // No: the changes go, and the dropped file cannot be read
+        expectNoFileOpen(editor);
+        button(editor, "Save_Btn").click();
+    });
+    EXPECT_EQ(sp.dialogs.openRequests.size(), 2u);
+    ASSERT_EQ(sp.dialogs.boxes.size(), 3u);
+    EXPECT_EQ(sp.dialogs.boxes[0].text, "Error loading!\r");
+    EXPECT_EQ(sp.dialogs.boxes[1].text, "Do you want to save your changes?");
+    EXPECT_EQ(sp.dialogs.boxes[2].text, "Error loading!\r");
+    EXPECT_EQ(sp.dialogs.beeps, 2);
+    EXPECT_EQ(readBytes(file), original);
+    EXPECT_FALSE(fs::exists(gone));
+}
+
+// A long file whose rest cannot be read once its first screen shows: the box comes over an
+// empty editor, which is then as before any open, "&Open" asking for a file again.
+TEST_F(FileEditWindow, ALateReadFailureShowsNothingOfTheFileAndOpenAsksAgain) {
+    std::string longFile = "Events\r\nLong\r\n";
+    for (int line = 1; line <= 30'000; ++line) {
+        longFile += "A," + std::to_string(line) + "\r\n";
+    }
+    writeBytes(file, longFile);
+    sp.dialogs.files = {file, file};
+    show([&](FileEdit& editor) {
+        int firstScreenLines = 0;
+        sp.dialogs.onYield = [&] {
+            if (firstScreenLines == 0) {
+                firstScreenLines = text(editor).document()->blockCount();
+                EXPECT_TRUE(toolstest::failReadsOf(file));
+            }
+        };
+        std::string shownBehindTheBox = "no box";
+        bool enabledBehindTheBox = true;
+        sp.dialogs.onBox = [&](const testsupport::ShownBox&) {
+            shownBehindTheBox = text(editor).toPlainText().toStdString();
+            enabledBehindTheBox = text(editor).isEnabled();
+        };
+        button(editor, "Edit_btn").click();
+        sp.dialogs.onYield = nullptr;
+        sp.dialogs.onBox = nullptr;
+        EXPECT_GT(firstScreenLines, 1); // the first screen was there while the rest was read
+        EXPECT_EQ(shownBehindTheBox, "");
+        EXPECT_FALSE(enabledBehindTheBox);
+
         EXPECT_FALSE(text(editor).isEnabled());
+        EXPECT_FALSE(text(editor).isReadOnly());
+        EXPECT_FALSE(editor.findChild<QProgressBar*>("LoadProgress")->isVisibleTo(&editor));
         EXPECT_TRUE(button(editor, "Edit_btn").isEnabled());
+        EXPECT_FALSE(button(editor, "Save_Btn").isEnabled());
+        EXPECT_EQ(editor.windowTitle().toStdString(), "TALVOR File Editor");
+        EXPECT_TRUE(editor.editFileName().empty());
+        EXPECT_EQ(g.UnsavedChanges, textfile::kFalse);
+
+        button(editor, "Edit_btn").click(); // asks for a file, and this time it reads
+        EXPECT_EQ(sp.dialogs.openRequests.size(), 2u);
+        EXPECT_EQ(text(editor).document()->blockCount(), 30'003);
+        EXPECT_FALSE(button(editor, "Edit_btn").isEnabled());
+        EXPECT_TRUE(button(editor, "Save_Btn").isEnabled());
     });
     ASSERT_EQ(sp.dialogs.boxes.size(), 1u);
     EXPECT_EQ(sp.dialogs.boxes[0].text, "Error loading!\r");
     EXPECT_EQ(sp.dialogs.beeps, 1);
+    EXPECT_EQ(readBytes(file), longFile);
 }
 
 // The widget's text as the editor reads it back: each line end one LF.

@@ -7,8 +7,11 @@
 #include <QWidget>
 
 #include <csignal>
+#include <filesystem>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace toolstest {
 
@@ -26,6 +29,22 @@ void dropFiles(QWidget& target, const QMimeData& data) {
     QCoreApplication::sendEvent(&target, &enter);
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&target, &drop);
+}
+
+bool failReadsOf(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::canonical(path);
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code unreadable;
+        if (fs::read_symlink(entry.path(), unreadable) != file) {
+            continue;
+        }
+        const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool replaced = folder >= 0 && ::dup2(folder, std::stoi(entry.path().filename().string())) >= 0;
+        ::close(folder);
+        return replaced;
+    }
+    return false;
 }
 
 FileSizeLimit::FileSizeLimit(long bytes) {

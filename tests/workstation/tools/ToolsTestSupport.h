@@ -8,6 +8,8 @@
 #include "workstation/core/windows/Talvor.h"
 #include "workstation/tools/windows/ToolWindows.h"
 
+#include <string>
+
 class QMimeData;
 class QWidget;
 
@@ -28,6 +30,11 @@ struct Workstation {
 
 // Drags the data over the widget and drops it there, as the window system delivers a drop.
 void dropFiles(QWidget& target, const QMimeData& data);
+
+// Every later read of the file at `path` that this process holds open fails, as a disk error
+// would (the open descriptor is made one of its folder, which cannot be read as a file).
+// True when the file was open.
+bool failReadsOf(const std::string& path);
 
 // While it lives, any write that would make a file larger than `bytes` fails (EFBIG).
 class FileSizeLimit {

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 
 namespace ws {
@@ -163,19 +164,18 @@ void FileEdit::LoadFile() {
     setWindowTitle(caption);
     const LoadEnd end = loadFile();
     if (end == LoadEnd::Failed) {
+        // Emptied before the box: the first screen of a file whose rest could not be read is
+        // not left standing as if it were the file.
+        clearText();
         p_.dialogs.beep();
         p_.dialogs.messageBox("Error loading!\r", kProgramTitle, Buttons::OK, Icon::None);
-        settingText_ = true;
-        Text1->clear();
-        settingText_ = false;
-        Text1->setEnabled(false);
+        // No file is open: "&Open" asks for one, and "&Save " has nothing to write over the
+        // file that was not read.
+        closeFile();
         return;
     }
     if (end == LoadEnd::Cancelled) {
-        closeText();
-        Save_Btn->setEnabled(false);
-        EditFileName.clear();
-        g_.UnsavedChanges = textfile::kFalse;
+        closeFile();
         return;
     }
     Text1->setEnabled(true);
@@ -190,10 +190,11 @@ FileEdit::LoadEnd FileEdit::loadFile() {
     std::string bytes;
     std::optional<textfile::FileReadInSteps> file;
     // The whole file, after its start, when the first screen did not come from the start alone.
+    // A file too large to hold fails as one that cannot be read.
     const auto readRest = [&] {
         try {
             file->readRest(bytes, bytes.size());
-        } catch (const textfile::RunError&) {
+        } catch (const std::exception&) {
             return false;
         }
         loaded_ = EditedText(std::move(bytes));
@@ -202,7 +203,7 @@ FileEdit::LoadEnd FileEdit::loadFile() {
     try {
         file.emplace(EditFileName);
         file->readStart(bytes, kStartBytes);
-    } catch (const textfile::RunError&) {
+    } catch (const std::exception&) {
         return LoadEnd::Failed;
     }
     // A file longer than its start shows a first screen from the start alone when it can.
@@ -240,25 +241,29 @@ FileEdit::LoadEnd FileEdit::loadFile() {
         LoadProgress->show();
         CancelLoad->show();
         QTextCursor textEnd(Text1->document());
-        while (restToRead || at < size) {
-            LoadProgress->setValue(static_cast<int>(1000.0 * static_cast<double>(std::min(at, size)) /
-                                                    static_cast<double>(std::max<std::size_t>(size, 1))));
-            p_.dialogs.yieldToUi();
-            if (loadCancelled_) {
-                end = LoadEnd::Cancelled;
-                break;
-            }
-            if (restToRead) {
-                if (!readRest()) {
-                    end = LoadEnd::Failed;
+        try {
+            while (restToRead || at < size) {
+                LoadProgress->setValue(static_cast<int>(1000.0 * static_cast<double>(std::min(at, size)) /
+                                                        static_cast<double>(std::max<std::size_t>(size, 1))));
+                p_.dialogs.yieldToUi();
+                if (loadCancelled_) {
+                    end = LoadEnd::Cancelled;
                     break;
                 }
-                restToRead = false;
-                size = loaded_.fileBytes().size();
-                continue;
+                if (restToRead) {
+                    if (!readRest()) {
+                        end = LoadEnd::Failed;
+                        break;
+                    }
+                    restToRead = false;
+                    size = loaded_.fileBytes().size();
+                    continue;
+                }
+                textEnd.movePosition(QTextCursor::End);
+                textEnd.insertText(partText(loaded_.nextLines(at, kPartLines)));
             }
-            textEnd.movePosition(QTextCursor::End);
-            textEnd.insertText(partText(loaded_.nextLines(at, kPartLines)));
+        } catch (const std::exception&) {
+            end = LoadEnd::Failed; // no room for the text: the window is given back below all the same
         }
         LoadProgress->hide();
         CancelLoad->hide();
@@ -271,13 +276,25 @@ FileEdit::LoadEnd FileEdit::loadFile() {
     return end;
 }
 
-void FileEdit::closeText() {
+void FileEdit::clearText() {
     settingText_ = true;
     Text1->clear();
     settingText_ = false;
     Text1->setEnabled(false);
+}
+
+void FileEdit::closeText() {
+    clearText();
     setWindowTitle(kCaption);
     Edit_btn->setEnabled(true);
+}
+
+void FileEdit::closeFile() {
+    closeText();
+    loaded_ = EditedText();
+    Save_Btn->setEnabled(false);
+    EditFileName.clear();
+    g_.UnsavedChanges = textfile::kFalse;
 }
 
 bool FileEdit::SaveFile() {
@@ -288,10 +305,7 @@ bool FileEdit::SaveFile() {
         p_.dialogs.messageBox("Error Saving \r", "ERROR!", Buttons::OK, Icon::None);
         return false;
     }
-    closeText();
-    Save_Btn->setEnabled(false);
-    EditFileName.clear();
-    g_.UnsavedChanges = textfile::kFalse;
+    closeFile();
     return true;
 }
 

@@ -47,7 +47,12 @@ private:
     enum class LoadEnd { Shown, Cancelled, Failed };
     // Reads EditFileName into the widget: a first screen, then the rest in parts.
     LoadEnd loadFile();
+    // Text1 emptied and disabled.
+    void clearText();
+    // clearText(), the plain caption and "&Open" enabled.
     void closeText();
+    // closeText() with no file open any more: nothing to save, "&Save " disabled.
+    void closeFile();
     void showLine();
     // The lines a window as tall as the screen shows: the first part of a long file.
     std::size_t screenfulOfLines() const;
