@@ -1,6 +1,7 @@
 #include "videocoder/core/CellEntry.h"
 
 #include "textfile/RunError.h"
+#include "videocoder/core/CodingWindow.h"
 #include "videocoder/core/TextCase.h"
 
 #include <algorithm>
@@ -165,6 +166,48 @@ void checkWrittenCell(const std::string& type, int columns, int column, int row,
         const std::string reason = refusalText(ch, column, row, "The file was not written.");
         throw textfile::RunError(textfile::kTypeMismatch, textfile::describeError(textfile::kTypeMismatch),
                                  reason);
+    }
+}
+
+namespace {
+
+// Whether a line of the notes reads as their closing line.
+bool closesNotes(std::string_view line) {
+    return lowerCase(std::string(line)) == "</notes>";
+}
+
+// The first line of the notes that reads as their close, split as the reader splits lines
+// (CR LF, CR or LF); empty when none does.
+std::string_view notesCloseIn(std::string_view notes) {
+    std::size_t start = 0;
+    while (start <= notes.size()) {
+        const std::size_t end = std::min(notes.find_first_of("\r\n", start), notes.size());
+        if (const std::string_view line = notes.substr(start, end - start); closesNotes(line)) {
+            return line;
+        }
+        start = end + (notes.substr(end, 2) == "\r\n" ? 2 : 1);
+    }
+    return {};
+}
+
+} // namespace
+
+void checkWrittenHeaderField(int field, std::string_view text) {
+    std::string reason;
+    const std::string caption = kHeaderCaptions.at(static_cast<std::size_t>(field));
+    const std::string name = "The field \"" + caption.substr(0, caption.size() - 1) + "\"";
+    if (field == kNotesField) {
+        if (const std::string_view line = notesCloseIn(text); !line.empty()) {
+            reason = name + " cannot hold a line \"" + std::string(line) +
+                     "\": the data file would end the notes there and not open again.";
+        }
+    } else if (const std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos) {
+        reason = name + " cannot hold " + characterName(text[at]) +
+                 ": the data file would not open again to the same fields.";
+    }
+    if (!reason.empty()) {
+        throw textfile::RunError(textfile::kTypeMismatch, textfile::describeError(textfile::kTypeMismatch),
+                                 reason + " The file was not written.");
     }
 }
 

@@ -39,5 +39,10 @@ void admitReadCells(DataTable& data, const std::vector<CellEntry>& entries, int 
 // A cell the save writes at `columns` columns of a file of `type`: RunError 13 naming the
 // character and the cell when the file could not read it back.
 void checkWrittenCell(const std::string& type, int columns, int column, int row, std::string_view text);
+// A header field (0 .. kHeaderFields - 1) the save writes anew: RunError 13 naming the field
+// when the file could not read it back. Each field but the notes is one line, so it cannot
+// hold a line end; a line of the notes that reads as "</notes>" would end them there and move
+// every later line of the file into the wrong field.
+void checkWrittenHeaderField(int field, std::string_view text);
 
 } // namespace vc

@@ -25,6 +25,11 @@ inline constexpr int kHeaderFields = 13; // Text1(0) .. Text1(12), in data-file 
 inline constexpr int kNotesField = 6;
 inline constexpr int kMediaField = 7;
 inline constexpr int kCodeFileField = 8;
+// The fields' captions as the coding window shows them, in the same order.
+inline constexpr std::array<const char*, kHeaderFields> kHeaderCaptions = {
+    "Subject Identifier:", "Session Date:", "Session Time:",  "Location:",  "Session Code:",
+    "Observer/Coder:",     "Notes:",        "Media File:",    "Code File:", "Start Time:",
+    "End Time:",           "Date Started:", "Date Completed:"};
 // Grid column c shows gData column c + 1; EVENTS titles run to column 51 ("Group 50").
 inline constexpr int kGridColumns = 52;
 inline constexpr int kLastSizedColumn = 49;

@@ -241,18 +241,22 @@ void writeDataFile(Out& text, DataTable& data, const std::array<std::string, kHe
     const DataTable::HeadAsRead& head = data.headAsRead;
     const bool typeAsRead = !head.typeLine.empty() && dataTypeOf(head.typeLine) == data.gDataType;
     appendLine(text, typeAsRead ? std::string_view(head.typeLine) : std::string_view(data.gDataType));
-    for (int field = 0; field < kNotesField; ++field) {
+    const auto appendField = [&](int field) {
+        checkWrittenHeaderField(field, header[field]);
         appendLine(text, header[field]);
+    };
+    for (int field = 0; field < kNotesField; ++field) {
+        appendField(field);
     }
     if (!head.notesLines.empty() && header[kNotesField] == head.notes) {
         text += head.notesLines;
     } else {
         appendLine(text, kNotesOpen);
-        appendLine(text, header[kNotesField]);
+        appendField(kNotesField);
         appendLine(text, kNotesClose);
     }
     for (int field = kNotesField + 1; field < kHeaderFields; ++field) {
-        appendLine(text, header[field]);
+        appendField(field);
     }
     const std::string type = upperCase(data.gDataType);
     if (type == "EVENTS") {

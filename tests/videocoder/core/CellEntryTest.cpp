@@ -3,6 +3,8 @@
 // path let in by mistake. Every text let in saves and reads back to the same cells.
 #include "videocoder/core/CellEntry.h"
 #include "RecordingCodingWindow.h"
+#include "support/ScratchFolder.h"
+#include "textfile/Files.h"
 #include "textfile/RunError.h"
 #include "videocoder/core/DataFile.h"
 
@@ -10,6 +12,8 @@
 
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -123,6 +127,64 @@ TEST(CellEntry, TheSaveRefusesTextAPathLetInUnchecked) {
         EXPECT_EQ(e.reason(),
                   "Row 1, column 2 cannot hold a comma: the data file would not open again to the "
                   "same cells. The file was not written.");
+    }
+}
+
+// A header field is written as one line and the notes end at a line "</notes>": a field that
+// would break them is refused at the save, which leaves the file as it was; one that reads
+// back is saved and opens again to the same header.
+TEST(CellEntry, TheSaveWritesNoHeaderTheOpenWouldReadShifted) {
+    const std::string input =
+        "EVENTS\r\nS01\r\n12-10-2026\r\n09:30\r\nLab 2\r\nA1\r\njm\r\n<notes>\r\nfirst\r\n"
+        "</notes>\r\n\r\n\r\n00:00:00.00\r\n00:10:00.00\r\n12-10-2026\r\n\r\n 1 \r\n 2 \r\n"
+        "\"00:00:01.00\",x\r\n";
+    struct HeaderCase {
+        int field;
+        std::string text;
+        const char* refusal; // "" when the field is written
+    };
+    const std::vector<HeaderCase> cases = {
+        {0, "S01\nfirst visit", "The field \"Subject Identifier\" cannot hold a line feed"},
+        {5, "jm\r\n", "The field \"Observer/Coder\" cannot hold a carriage return"},
+        {7, "clip\r.mp4", "The field \"Media File\" cannot hold a carriage return"},
+        {12, "\n", "The field \"Date Completed\" cannot hold a line feed"},
+        {vc::kNotesField, "first\r\n</notes>\r\nafter",
+         "The field \"Notes\" cannot hold a line \"</notes>\""},
+        {vc::kNotesField, "first\r</NOTES>", "The field \"Notes\" cannot hold a line \"</NOTES>\""},
+        {vc::kNotesField, "</notes>", "The field \"Notes\" cannot hold a line \"</notes>\""},
+        {vc::kNotesField, "first\r\n</notes> and more\r\n<notes>\r\n", ""},
+        {3, "Lab \"2\", upstairs </notes>", ""},
+    };
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        testsupport::ScratchFolder scratch;
+        const std::string path = scratch.file("data.qvd");
+        textfile::saveFileAtomically(path, input);
+        {
+            vctest::Coder coder;
+            coder.g.data.gFileName = path;
+            ASSERT_TRUE(vc::OpenDataFile(coder.g, coder.links));
+            coder.links.dataFrm.Text1[static_cast<std::size_t>(c.field)] = c.text;
+            const bool saved = vc::SaveDataFile(coder.g, coder.links);
+            if (*c.refusal != '\0') {
+                EXPECT_FALSE(saved);
+                ASSERT_EQ(coder.platform.dialogs.boxes.size(), 1u);
+                EXPECT_NE(coder.platform.dialogs.boxes[0].text.find(c.refusal), std::string::npos)
+                    << coder.platform.dialogs.boxes[0].text;
+                EXPECT_EQ(textfile::readWholeFile(path), input);
+                continue;
+            }
+            ASSERT_TRUE(saved);
+            EXPECT_TRUE(coder.platform.dialogs.boxes.empty());
+            coder.g.data.lock.unlock();
+        }
+        vctest::Coder again;
+        again.g.data.gFileName = path;
+        ASSERT_TRUE(vc::OpenDataFile(again.g, again.links));
+        EXPECT_TRUE(again.platform.dialogs.boxes.empty());
+        EXPECT_EQ(again.links.dataFrm.Text1[static_cast<std::size_t>(c.field)], c.text);
+        EXPECT_EQ(again.links.dataFrm.Text1[vc::kMediaField], "");
+        EXPECT_EQ(again.g.data.gData.text(2, 1), "x");
     }
 }
 

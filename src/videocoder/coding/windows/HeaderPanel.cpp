@@ -14,11 +14,6 @@
 namespace vc {
 namespace {
 
-const std::array<const char*, kHeaderFields> kCaptions = {
-    "Subject Identifier:", "Session Date:", "Session Time:",  "Location:",  "Session Code:",
-    "Observer/Coder:",     "Notes:",        "Media File:",    "Code File:", "Start Time:",
-    "End Time:",           "Date Started:", "Date Completed:"};
-
 QString indexed(const char* name, int index) {
     return QString("%1(%2)").arg(name).arg(index);
 }
@@ -60,7 +55,7 @@ HeaderPanel::HeaderPanel(QWidget* parent) : QFrame(parent) {
         return b;
     };
     for (int i = 0; i < kHeaderFields; ++i) {
-        auto* caption = new QLabel(kCaptions[static_cast<std::size_t>(i)], this);
+        auto* caption = new QLabel(kHeaderCaptions[static_cast<std::size_t>(i)], this);
         caption->setObjectName(indexed("Label1", i));
         captions_[static_cast<std::size_t>(i)] = caption;
         QWidget* field = nullptr;
