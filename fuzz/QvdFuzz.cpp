@@ -2,8 +2,10 @@
 // and saved again must come out byte for byte the same (a save is where cells settle). Then
 // one edit, as a person makes it, and a save: the text opens again to the rows held, every
 // row the first read gave keeps its cells, and the edited cell reads back as entered or was
-// refused. The input is the file, a NUL, then the edit: its first byte chooses adding a row,
-// typing into a cell or pasting, the next two the column and the row, the rest is the text.
+// refused; a text typed into a header field reads back as entered or the save refuses it and
+// writes nothing. The input is the file, a NUL, then the edit: its first byte chooses adding a
+// row, typing into a cell, pasting or typing into a header field, the next two the column (or
+// field) and the row, the rest is the text.
 #include "FuzzSupport.h"
 #include "QvdRoundTrip.h"
 
@@ -73,6 +75,43 @@ void expectRowsKept(const fuzz::Cells& before, const fuzz::Cells& after, int fro
     }
 }
 
+// The notes as the open gives them back: their lines that are not blank, each ended by CR LF.
+std::string notesAsRead(std::string_view notes) {
+    std::string lines;
+    std::size_t start = 0;
+    while (start < notes.size()) {
+        const std::size_t end = std::min(notes.find_first_of("\r\n", start), notes.size());
+        const std::string_view line = notes.substr(start, end - start);
+        if (line.find_first_not_of(' ') != std::string_view::npos) {
+            lines.append(line).append("\r\n");
+        }
+        start = end + (notes.substr(end, 2) == "\r\n" ? 2 : 1);
+    }
+    return lines;
+}
+
+// A text typed into a header field: the save refuses it, or the file opens again to the same
+// rows and to the field as typed (the notes as the open gives notes back).
+void typeIntoHeader(Read& file, int field, const std::string& text) {
+    const fuzz::Cells before = fuzz::writtenCells(file.data);
+    file.header[static_cast<std::size_t>(field)] = text;
+    std::string saved;
+    try {
+        saved = vc::dataFileText(file.data, file.header);
+    } catch (const textfile::RunError&) {
+        return;
+    }
+    Read again;
+    if (!readInto(saved, again)) {
+        fuzz::propertyFailed("a header field let in made a file that does not open");
+    }
+    expectRowsKept(before, fuzz::writtenCells(again.data), 0, 0);
+    const std::string& read = again.header[static_cast<std::size_t>(field)];
+    if (field == vc::kNotesField ? read != notesAsRead(text) : read != text) {
+        fuzz::propertyFailed("a header field let in reads back otherwise");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -94,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int row = 1 + byte(2) % rows;
     const std::string text(edit.size() > 3 ? edit.substr(3) : std::string_view());
     testsupport::ScriptedDialogs dialogs;
-    switch (byte(0) % 3) {
+    switch (byte(0) % 4) {
     case 0:
         d.gData.addRow();
         d.gRowCount = textfile::Value::ofNumber(rows + 1);
@@ -119,6 +158,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         break;
     }
+    case 3:
+        typeIntoHeader(first, byte(1) % vc::kHeaderFields, text);
+        break;
     default: {
         const vc::GridRange range{row, column - 1, rows, vc::kDataColumns - 1};
         vc::pasteGridClip(d, dialogs, rows, range, text);
