@@ -1,6 +1,7 @@
 #include "platform/FileLock.h"
 
 #include "platform/LocalTimeText.h"
+#include "textfile/Files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -91,7 +92,11 @@ int openLockFile(const std::string& lockPath, bool& writable) {
 } // namespace
 
 std::string lockFileOf(const std::string& path) {
-    return path + ".lock";
+    try {
+        return textfile::savedFileOf(path) + ".lock";
+    } catch (const textfile::RunError&) {
+        return path + ".lock"; // links in a loop: no file to open or save, so none to share
+    }
 }
 
 std::string lockHostName() {
@@ -183,6 +188,7 @@ FileLock::Result FileLock::take(const std::string& path, const LockHolder* agree
         }
         unlock();
         held_ = path;
+        lockPath_ = lockPath;
         fd_ = fd;
         return {};
     }
@@ -195,13 +201,13 @@ void FileLock::unlock() {
     }
     // Removed under the kernel lock, so a program waiting for it finds the name gone. A lock
     // taken over from this host by another keeps its file.
-    const std::string lockPath = lockFileOf(held_);
-    if (isNamedBy(fd_, lockPath)) {
-        ::unlink(lockPath.c_str());
+    if (isNamedBy(fd_, lockPath_)) {
+        ::unlink(lockPath_.c_str());
     }
     ::close(fd_);
     fd_ = -1;
     held_.clear();
+    lockPath_.clear();
 }
 
 } // namespace platform

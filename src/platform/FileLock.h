@@ -54,11 +54,13 @@ public:
 private:
     Result take(const std::string& path, const LockHolder* agreed);
 
-    std::string held_; // the file held; "" = none
-    int fd_ = -1;      // the lock file, under its kernel lock
+    std::string held_;     // the file held, by the name it was taken under; "" = none
+    std::string lockPath_; // its lock file, as it was found then
+    int fd_ = -1;          // the lock file, under its kernel lock
 };
 
-// The lock file of a file.
+// The lock file of a file: beside the file a save of it writes, links followed, so that every
+// name of one file (a link to it, the file itself) shares one lock.
 std::string lockFileOf(const std::string& path);
 // This host's name, as locks name it.
 std::string lockHostName();

@@ -135,6 +135,23 @@ TEST(FileLock, AnotherHostsRunningHolderIsReplacedByANewLockFile) {
     EXPECT_EQ(second.lock(f.path).outcome, Outcome::HeldHere);
 }
 
+// A file opened by a link and by its own name is one file, written by both saves: one lock.
+TEST(FileLock, EveryNameOfAFileSharesItsLock) {
+    Folder f;
+    textfile::saveFileAtomically(f.path, "x");
+    const std::string link = f.scratch.file("link.qvd");
+    std::filesystem::create_symlink("a.qvd", link);
+    EXPECT_EQ(platform::lockFileOf(link), f.lockPath);
+    for (const bool byLink : {true, false}) {
+        FileLock first;
+        ASSERT_EQ(first.lock(byLink ? link : f.path).outcome, Outcome::Taken) << byLink;
+        FileLock second;
+        EXPECT_EQ(second.lock(byLink ? f.path : link).outcome, Outcome::HeldHere) << byLink;
+        first.unlock();
+        EXPECT_FALSE(std::filesystem::exists(f.lockPath)) << byLink;
+    }
+}
+
 // Where no lock file can be made the lock says so, with the system's reason.
 TEST(FileLock, ALockThatCannotBeMadeGivesTheReason) {
     Folder f;
