@@ -44,6 +44,9 @@ std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, 
 
 std::string ScriptedDialogs::openFile(const platform::FileDialogRequest& request) {
     openRequests.push_back(request);
+    if (onFileDialog) {
+        onFileDialog(request);
+    }
     if (files.empty()) {
         return "";
     }
@@ -54,6 +57,9 @@ std::string ScriptedDialogs::openFile(const platform::FileDialogRequest& request
 
 std::string ScriptedDialogs::saveFile(const platform::FileDialogRequest& request) {
     saveRequests.push_back(request);
+    if (onFileDialog) {
+        onFileDialog(request);
+    }
     if (files.empty()) {
         return "";
     }

@@ -47,6 +47,8 @@ public:
     std::function<void()> onYield;
     // Runs as each message box is shown, before it is answered: what the window shows behind it.
     std::function<void(const ShownBox&)> onBox;
+    // Runs as each open or save dialog is shown, before it is answered.
+    std::function<void(const platform::FileDialogRequest&)> onFileDialog;
 
     platform::Answer messageBox(const std::string& text, const std::string& title, platform::Buttons buttons,
                                 platform::Icon icon) override;

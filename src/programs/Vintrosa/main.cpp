@@ -124,5 +124,7 @@ int main(int argc, char** argv) {
     mainFrmWindow = &mainFrm;
     mainFrm.show();
     mainFrm.startUp(commandLineOf(app.arguments()));
-    return app.exec();
+    const int exitCode = app.exec();
+    endOnTermination.afterEventLoop();
+    return exitCode;
 }

@@ -38,16 +38,20 @@ void AutoSaveTimer_Timer(Globals& g, CoderLinks& links) {
     }
 }
 
-void keepWorkAtTermination(Globals& g, CoderLinks& links, std::ostream& log) {
+bool keepWorkAtTermination(Globals& g, CoderLinks& links, std::ostream& log) {
+    if (g.data.fileInUse) {
+        // A save waiting at its name dialog (Save As) has put the file's name aside, and an
+        // open waiting at a box has rows half read: either is kept once it has returned.
+        return false;
+    }
     platform::UnattendedDialogs unattended(log);
     CoderLinks quiet{unattended, links.dataFrm, links.codeFrmGroups, links.RefreshDataGrid};
-    if (!g.data.fileInUse) {
-        AutoSaveTimer_Timer(g, quiet);
-    }
+    AutoSaveTimer_Timer(g, quiet);
     if (g.open.gCodeOpen != kFalse && !g.codeSet.gCodeFileName.empty() && codeSetChanged(g, quiet)) {
         SaveCodeFile(g, quiet);
     }
     g.data.lock.unlock();
+    return true;
 }
 
 } // namespace vc

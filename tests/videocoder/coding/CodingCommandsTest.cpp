@@ -3,10 +3,14 @@
 #include "CommandRig.h"
 #include "support/ScratchFolder.h"
 #include "textfile/Files.h"
+#include "videocoder/core/DataFile.h"
+#include "videocoder/core/TerminationWork.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -284,6 +288,38 @@ TEST(FileCommands, SaveAsTakesTheNameChosenAndACancelKeepsTheOldOneAndSavesNothi
         EXPECT_FALSE(std::filesystem::exists(scratch.file("old.qvd")));
         EXPECT_EQ(rig.grid.calls, std::vector<std::string>{cancelled ? "caption " : "caption new.qvd"});
     }
+}
+
+// SIGTERM or SIGHUP while Save As waits for a name: the dialog ends with the event loops as
+// if cancelled, and the edit is then kept in the file the window has open, as an autosave
+// would keep it, and its lock given back.
+TEST(FileCommands, ATerminationWhileSaveAsAsksForANameKeepsTheWorkOnceTheDialogEnded) {
+    const std::string data = "EVENTS\r\nS1\r\n\r\n\r\n\r\n\r\n\r\n<notes>\r\n</notes>\r\n\r\n\r\n\r\n\r\n\r\n"
+                             "\r\n2\r\n3\r\n\"00:00:01.00\",\"A\",x\r\n\"00:00:02.00\",\"B\",y\r\n";
+    testsupport::ScratchFolder scratch;
+    const std::string path = scratch.file("a.qvd");
+    textfile::saveFileAtomically(path, data);
+    vctest::CommandRig rig;
+    rig.g.data.gFileName = path;
+    ASSERT_TRUE(vc::OpenDataFile(rig.g, rig.coder));
+    rig.g.data.gData.at(2, 2) = textfile::Value::ofText("Z");
+    const std::size_t boxes = rig.dialogs.boxes.size();
+
+    std::ostringstream log;
+    vc::TerminationWork work(rig.g, rig.coder, log);
+    rig.dialogs.onFileDialog = [&](const platform::FileDialogRequest&) { work.requested(); };
+    rig.commands.ControlSub(3);                     // Save As; no name comes back
+    EXPECT_EQ(textfile::readWholeFile(path), data); // nothing written while the dialog stood
+    work.afterEventLoops();
+
+    EXPECT_EQ(rig.dialogs.boxes.size(), boxes);
+    EXPECT_EQ(log.str(), "");
+    EXPECT_FALSE(std::filesystem::exists(path + ".lock"));
+    vctest::CommandRig again;
+    again.g.data.gFileName = path;
+    ASSERT_TRUE(vc::OpenDataFile(again.g, again.coder));
+    EXPECT_EQ(again.g.data.gRowCount.asNumber(), 2);
+    EXPECT_EQ(again.g.data.gData.at(2, 2), textfile::Value::ofText("Z"));
 }
 
 TEST(FileCommands, ExportSavesFirstAndKeepsTheCaption) {

@@ -25,7 +25,7 @@ struct Case {
     const char* name;
     bool edited;
     bool lockCannotBeMade; // opened without its lock: never saved over
-    bool fileInUse;        // an open or save of it was running
+    bool fileInUse;        // an open or save of it was running, and then returned
     bool saved;
 };
 
@@ -34,7 +34,7 @@ TEST(KeepWorkAtTermination, SavesWhatAnAutosaveWouldAndGivesTheLockBack) {
         {"edited", true, false, false, true},
         {"unchanged", false, false, false, false},
         {"opened without its lock", true, true, false, false},
-        {"while a save runs", true, false, true, false},
+        {"while a save runs", true, false, true, true},
     };
     for (const Case& c : cases) {
         testsupport::ScratchFolder scratch;
@@ -53,7 +53,14 @@ TEST(KeepWorkAtTermination, SavesWhatAnAutosaveWouldAndGivesTheLockBack) {
         coder.g.data.fileInUse = c.fileInUse;
 
         std::ostringstream log;
-        vc::keepWorkAtTermination(coder.g, coder.links, log);
+        // An open or save that runs is let be: the work is kept once it returned.
+        EXPECT_EQ(vc::keepWorkAtTermination(coder.g, coder.links, log), !c.fileInUse) << c.name;
+        EXPECT_EQ(coder.g.data.lock.holds(path), c.fileInUse) << c.name;
+        if (c.fileInUse) {
+            EXPECT_EQ(textfile::readWholeFile(path), kData) << c.name;
+            coder.g.data.fileInUse = false;
+            EXPECT_TRUE(vc::keepWorkAtTermination(coder.g, coder.links, log)) << c.name;
+        }
         EXPECT_EQ(coder.platform.dialogs.boxes.size(), boxesAtOpen) << c.name; // nobody is asked
         EXPECT_EQ(std::filesystem::exists(path + ".lock"), c.lockCannotBeMade) << c.name;
         EXPECT_FALSE(coder.g.data.lock.holds(path)) << c.name;

@@ -1,14 +1,12 @@
 #include "videocoder/core/windows/EndOnTermination.h"
 
-#include "videocoder/core/CodingWindowClose.h"
-
 #include <iostream>
 
 namespace vc {
 
 EndOnTermination::EndOnTermination(Globals& g, CoderLinks& links)
-    : signals_([&g, &links] {
-          keepWorkAtTermination(g, links, std::cerr);
+    : work_(g, links, std::cerr), signals_([this] {
+          work_.requested();
           platform::qt::quitEventLoops();
       }) {}
 
