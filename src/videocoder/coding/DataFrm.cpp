@@ -545,6 +545,14 @@ void DataFrm::Command1_Click(int index) {
     view_.showHeader();
 }
 
+void DataFrm::Text1_Edited(int index, const std::string& text) {
+    if (!admitHeaderLine(p_.dialogs, index, text)) {
+        view_.showHeader();
+        return;
+    }
+    model().Text1.at(static_cast<std::size_t>(index)) = text;
+}
+
 void DataFrm::Text1_MouseUp(int index, int, int shift) {
     if (shift != kCtrlKey || index < 1 || index >= kHeaderFields) {
         return;

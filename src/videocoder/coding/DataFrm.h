@@ -135,6 +135,9 @@ public:
     void Browsebtn_Click(int index);
     void Command1_Click(int index);
     void Text1_MouseUp(int index, int button, int shift);
+    // A header field's text as typed or pasted: kept, or refused in a box with the field
+    // shown again as it was (a line end in a one-line field).
+    void Text1_Edited(int index, const std::string& text);
     void SeekBtn_Click(int index);
     void Label2_Click();
 

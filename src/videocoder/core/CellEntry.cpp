@@ -192,22 +192,37 @@ std::string_view notesCloseIn(std::string_view notes) {
 
 } // namespace
 
-void checkWrittenHeaderField(int field, std::string_view text) {
-    std::string reason;
+std::string headerFieldRefusal(int field, std::string_view text) {
     const std::string caption = kHeaderCaptions.at(static_cast<std::size_t>(field));
     const std::string name = "The field \"" + caption.substr(0, caption.size() - 1) + "\"";
     if (field == kNotesField) {
         if (const std::string_view line = notesCloseIn(text); !line.empty()) {
-            reason = name + " cannot hold a line \"" + std::string(line) +
-                     "\": the data file would end the notes there and not open again.";
+            return name + " cannot hold a line \"" + std::string(line) +
+                   "\": the data file would end the notes there and not open again.";
         }
     } else if (const std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos) {
-        reason = name + " cannot hold " + characterName(text[at]) +
-                 ": the data file would not open again to the same fields.";
+        return name + " cannot hold " + characterName(text[at]) +
+               ": the data file would not open again to the same fields.";
     }
-    if (!reason.empty()) {
+    return {};
+}
+
+bool admitHeaderLine(platform::Dialogs& dialogs, int field, std::string_view text) {
+    if (field == kNotesField) {
+        return true;
+    }
+    if (const std::string refusal = headerFieldRefusal(field, text); !refusal.empty()) {
+        dialogs.messageBox(refusal + " " + std::string(kNotEntered), kProgramTitle, platform::Buttons::OK,
+                           platform::Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+void checkWrittenHeaderField(int field, std::string_view text) {
+    if (const std::string refusal = headerFieldRefusal(field, text); !refusal.empty()) {
         throw textfile::RunError(textfile::kTypeMismatch, textfile::describeError(textfile::kTypeMismatch),
-                                 reason + " The file was not written.");
+                                 refusal + " The file was not written.");
     }
 }
 

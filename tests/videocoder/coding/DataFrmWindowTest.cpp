@@ -436,4 +436,30 @@ TEST(DataFrmWindow, TypedOrPastedTextTheFileCannotHoldIsRefused) {
               "cells. The text was not entered.");
 }
 
+// A line end pasted into a one-line header field would shift every later line of the file:
+// a box names the field and the field shows what it held. The notes take line ends.
+TEST(DataFrmWindow, ALineEndPastedIntoAOneLineHeaderFieldIsRefused) {
+    ItemRun run(false);
+    run.rig.window.show();
+    vc::HeaderPanel& header = *run.rig.window.header();
+    auto* subject = static_cast<QLineEdit*>(header.Text1(0));
+    subject->setText("S01");
+    subject->insert("-a");
+    ASSERT_EQ(run.rig.model.Text1[0], "S01-a");
+    const std::size_t before = run.rig.dialogs.boxes.size();
+    subject->insert("\nS02");
+    EXPECT_EQ(run.rig.model.Text1[0], "S01-a");
+    EXPECT_EQ(subject->text(), "S01-a");
+    ASSERT_EQ(run.rig.dialogs.boxes.size(), before + 1);
+    EXPECT_EQ(
+        run.rig.dialogs.boxes.back().text,
+        "The field \"Subject Identifier\" cannot hold a line feed: the data file would not open again to "
+        "the same fields. The text was not entered.");
+
+    auto* notes = static_cast<QPlainTextEdit*>(header.Text1(vc::kNotesField));
+    notes->setPlainText("first\nsecond");
+    EXPECT_EQ(run.rig.model.Text1[vc::kNotesField], "first\r\nsecond");
+    EXPECT_EQ(run.rig.dialogs.boxes.size(), before + 1);
+}
+
 } // namespace

@@ -188,9 +188,7 @@ void DataFrmWindow::buildPanels(QWidget* client) {
 
 void DataFrmWindow::wireHeader() {
     connect(header_, &HeaderPanel::edited, this, [this](int index) {
-        run([this, index] {
-            controller_.model().Text1.at(static_cast<std::size_t>(index)) = header_->fieldText(index);
-        });
+        run([this, index] { controller_.Text1_Edited(index, header_->fieldText(index)); });
     });
     connect(header_->chkDVD(), &QCheckBox::clicked, this, [this](bool checked) {
         run([this, checked] {
