@@ -1,5 +1,6 @@
 #include "videocoder/core/CellEntry.h"
 
+#include "textfile/FieldReader.h"
 #include "textfile/RunError.h"
 #include "videocoder/core/CodingWindow.h"
 #include "videocoder/core/TextCase.h"
@@ -176,28 +177,25 @@ bool closesNotes(std::string_view line) {
     return lowerCase(std::string(line)) == "</notes>";
 }
 
-// The first line of the notes that reads as their close, split as the reader splits lines
-// (CR LF, CR or LF); empty when none does.
-std::string_view notesCloseIn(std::string_view notes) {
-    std::size_t start = 0;
-    while (start <= notes.size()) {
-        const std::size_t end = std::min(notes.find_first_of("\r\n", start), notes.size());
-        if (const std::string_view line = notes.substr(start, end - start); closesNotes(line)) {
-            return line;
+// The first line of the notes that reads as their close, the lines taken as the open takes
+// them; empty when none does.
+std::string notesCloseIn(std::string_view notes) {
+    textfile::FieldReader lines{std::string(notes)};
+    while (!lines.atEnd()) {
+        if (const std::string_view line = lines.readLineView(); closesNotes(line)) {
+            return std::string(line);
         }
-        start = end + (notes.substr(end, 2) == "\r\n" ? 2 : 1);
     }
     return {};
 }
 
-} // namespace
-
+// Why a header field cannot hold the text; "" when it can.
 std::string headerFieldRefusal(int field, std::string_view text) {
     const std::string caption = kHeaderCaptions.at(static_cast<std::size_t>(field));
     const std::string name = "The field \"" + caption.substr(0, caption.size() - 1) + "\"";
     if (field == kNotesField) {
-        if (const std::string_view line = notesCloseIn(text); !line.empty()) {
-            return name + " cannot hold a line \"" + std::string(line) +
+        if (const std::string line = notesCloseIn(text); !line.empty()) {
+            return name + " cannot hold a line \"" + line +
                    "\": the data file would end the notes there and not open again.";
         }
     } else if (const std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos) {
@@ -206,6 +204,8 @@ std::string headerFieldRefusal(int field, std::string_view text) {
     }
     return {};
 }
+
+} // namespace
 
 bool admitHeaderLine(platform::Dialogs& dialogs, int field, std::string_view text) {
     if (field == kNotesField) {

@@ -44,8 +44,6 @@ void checkWrittenCell(const std::string& type, int columns, int column, int row,
 // hold a line end; a line of the notes that reads as "</notes>" would end them there and move
 // every later line of the file into the wrong field.
 void checkWrittenHeaderField(int field, std::string_view text);
-// Why a header field cannot hold the text, as above; "" when it can.
-std::string headerFieldRefusal(int field, std::string_view text);
 // A text typed or pasted into a one-line header field, refused in a box when it holds a line
 // end. The notes are checked only at the save: a line "</notes>" is on its way to longer
 // text as it is typed, and a box then would stop the typing.
