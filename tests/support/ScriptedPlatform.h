@@ -96,11 +96,11 @@ public:
     std::vector<std::vector<std::string>> started;
     bool succeed = true;
     // Set: the program started ends at once with this exit code.
-    std::optional<int> quickExitCode;
-    bool start(const std::vector<std::string>& argv, const platform::QuickFailure& onQuickFailure) override {
+    std::optional<int> failedExitCode;
+    bool start(const std::vector<std::string>& argv, const platform::FailedExit& onFailedExit) override {
         started.push_back(argv);
-        if (succeed && quickExitCode && onQuickFailure) {
-            onQuickFailure(*quickExitCode);
+        if (succeed && failedExitCode && onFailedExit) {
+            onFailedExit(*failedExitCode);
         }
         return succeed;
     }

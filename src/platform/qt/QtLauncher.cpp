@@ -2,19 +2,12 @@
 
 #include "platform/qt/TextBridge.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
 
 namespace platform::qt {
-namespace {
 
-// How long after its start a program's failure still counts as not having shown the file.
-constexpr qint64 kMomentMs = 3000;
-
-} // namespace
-
-bool QtLauncher::start(const std::vector<std::string>& argv, const QuickFailure& onQuickFailure) {
+bool QtLauncher::start(const std::vector<std::string>& argv, const FailedExit& onFailedExit) {
     if (argv.empty() || argv.front().empty()) {
         return false;
     }
@@ -22,21 +15,21 @@ bool QtLauncher::start(const std::vector<std::string>& argv, const QuickFailure&
     for (std::size_t i = 1; i < argv.size(); ++i) {
         arguments << toPath(argv[i]);
     }
-    // Watched rather than detached, to hear of a quick failure. With its streams on the null
-    // device the program outlives this one as a detached one would; the object goes when it ends.
+    // Watched rather than detached, to hear of its failure whenever it ends: an opener that finds
+    // no program for the file may take seconds to say so. Nothing waits for it. With its streams
+    // on the null device the program outlives this one as a detached one would; the object goes
+    // when it ends.
     auto* process = new QProcess;
     process->setProgram(toPath(argv.front()));
     process->setArguments(arguments);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer sinceStart;
-    sinceStart.start();
     QObject::connect(process, &QProcess::finished, process,
-                     [process, sinceStart, onQuickFailure](int exitCode, QProcess::ExitStatus status) {
+                     [process, onFailedExit](int exitCode, QProcess::ExitStatus status) {
                          const bool failed = status != QProcess::NormalExit || exitCode != 0;
-                         if (failed && sinceStart.elapsed() <= kMomentMs && onQuickFailure) {
-                             onQuickFailure(exitCode);
+                         if (failed && onFailedExit) {
+                             onFailedExit(exitCode);
                          }
                          process->deleteLater();
                      });

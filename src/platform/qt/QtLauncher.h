@@ -6,7 +6,7 @@ namespace platform::qt {
 
 class QtLauncher : public Launcher {
 public:
-    bool start(const std::vector<std::string>& argv, const QuickFailure& onQuickFailure) override;
+    bool start(const std::vector<std::string>& argv, const FailedExit& onFailedExit) override;
 };
 
 } // namespace platform::qt

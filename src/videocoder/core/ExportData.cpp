@@ -233,7 +233,7 @@ bool openInHelper(platform::Dialogs& dialogs, platform::Launcher& launcher, cons
                   const std::string& path) {
     const std::vector<std::string> argv = exportHelperArguments(helperApp, path);
     const std::string commandLine = helperApp + " \"" + path + "\"";
-    const platform::QuickFailure tellFailure = [&dialogs, commandLine](int exitCode) {
+    const platform::FailedExit tellFailure = [&dialogs, commandLine](int exitCode) {
         dialogs.messageBox(commandLine + "\r\nended with an error (exit code " + std::to_string(exitCode) +
                                ") and may not have opened the file.",
                            kExportErrorTitle, platform::Buttons::OK, platform::Icon::Critical);

@@ -69,7 +69,7 @@ HelperCommand textEditorCommand(const Global& g, const std::string& file) {
 
 bool startHelper(platform::Platform& p, const HelperCommand& command) {
     platform::Dialogs& dialogs = p.dialogs;
-    const platform::QuickFailure tellFailure = [&dialogs, command](int exitCode) {
+    const platform::FailedExit tellFailure = [&dialogs, command](int exitCode) {
         dialogs.messageBox(command.argv.front() + " ended with an error (exit code " +
                                std::to_string(exitCode) + ") and may not have opened the file:\r\n" +
                                command.file + "\r\n" + " The program is the " + command.setting +

@@ -1,14 +1,22 @@
 #include "workstation/core/ShowOutput.h"
 
+#include "platform/qt/QtLauncher.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace {
 
@@ -190,7 +198,7 @@ TEST_F(ShowOutputRun, AHelperThatFailsAtOnceNamesTheReportAndItsSetting) {
         std::int16_t kind;
         std::string setting;
     };
-    doubles.launcher.quickExitCode = 4;
+    doubles.launcher.failedExitCode = 4;
     for (const auto& c : {Case{1, "Text_Editor"}, Case{2, "Spreadsheet_Editor"}}) {
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(helperErrorAfterShowing(c.kind),
@@ -198,6 +206,64 @@ TEST_F(ShowOutputRun, AHelperThatFailsAtOnceNamesTheReportAndItsSetting) {
                       report + "\r\n The program is the " + c.setting +
                       " setting: you may pick another in the analysis settings");
     }
+}
+
+// The real launcher watches a helper until it ends: a failure is told whenever it comes,
+// and a helper that keeps running (an editor showing the report) is told nothing meanwhile.
+class HelperWatch : public ShowOutputRun {
+protected:
+    // A shell script as the Text_Editor setting; it gets the report as its argument.
+    std::string helper(const char* name, const std::string& body) {
+        const std::filesystem::path path = folder.filePath(name).toStdString();
+        std::ofstream(path, std::ios::binary) << "#!/bin/sh\n" << body;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        return "\"" + path.string() + "\"";
+    }
+    void showWith(const std::string& textEditor, const std::string& reportName) {
+        g.Text_Editor = textEditor;
+        g.OutputFileName = folder.filePath(QString::fromStdString(reportName)).toStdString();
+        std::ofstream(g.OutputFileName, std::ios::binary) << " Frequency and Duration Report\r\n";
+        g.OutputKind = 1;
+        g.AbortRun = 0;
+        ws::ShowOutput(g, real);
+    }
+    // A helper left running by a failed assertion is ended here and its end heard, so that no
+    // watch outlives the test still holding its doubles.
+    void TearDown() override {
+        if (runningPid > 0 && ::kill(runningPid, SIGTERM) == 0) {
+            const std::size_t told = doubles.dialogs.boxes.size();
+            (void)testsupport::waitFor([&] { return doubles.dialogs.boxes.size() > told; });
+        }
+    }
+    static std::string contents(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    pid_t runningPid = 0;
+    platform::qt::QtLauncher launcher;
+    platform::Platform real{doubles.dialogs, doubles.settings, launcher,        doubles.sound,
+                            doubles.clock,   "/opt/suite",     doubles.printer, doubles.clipboard};
+};
+
+TEST_F(HelperWatch, AFailureAfterSecondsIsToldAndARunningHelperIsNot) {
+    showWith(helper("editor.sh", "echo $$ > \"$1.pid\"\nexec sleep 600\n"), "shown.txt");
+    const std::string pidFile = folder.filePath("shown.txt.pid").toStdString();
+    ASSERT_TRUE(testsupport::waitFor([&] { return contents(pidFile).ends_with("\n"); }));
+    runningPid = static_cast<pid_t>(std::stol(contents(pidFile)));
+    showWith(helper("slow-opener.sh", "sleep 5\nexit 4\n"), "not shown.txt");
+
+    ASSERT_TRUE(testsupport::waitFor([&] { return !doubles.dialogs.boxes.empty(); }));
+    ASSERT_EQ(doubles.dialogs.boxes.size(), 1u); // the editor still runs, untold
+    const std::string& told = doubles.dialogs.boxes[0].text;
+    EXPECT_NE(told.find("ended with an error (exit code 4)"), std::string::npos) << told;
+    EXPECT_NE(told.find(folder.filePath("not shown.txt").toStdString()), std::string::npos) << told;
+    EXPECT_EQ(doubles.dialogs.boxes[0].title, "Helper Application Error");
+
+    // Ended by a signal, the editor did fail: that is told too, as late as it comes.
+    ASSERT_EQ(::kill(std::exchange(runningPid, 0), SIGTERM), 0);
+    ASSERT_TRUE(testsupport::waitFor([&] { return doubles.dialogs.boxes.size() == 2u; }));
+    EXPECT_NE(doubles.dialogs.boxes[1].text.find(folder.filePath("shown.txt").toStdString()),
+              std::string::npos);
 }
 
 } // namespace
