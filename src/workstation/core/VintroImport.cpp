@@ -74,14 +74,16 @@ private:
         }
         readRows(reader);
         sortSlotByTime(read_.slot);
-        const bool endsAfterItsEvents = appendEndRecord(startText, endText);
+        appendEndRecord(startText, endText);
         if (settings_.gVintro2Secs != 0) {
             ConvertTimeBase(settings_, read_.slot);
         }
         result.endRecordRead = true;
         // The header's end time cuts the session short: the events after it would be counted
-        // in a session that ended before them.
-        if (!endsAfterItsEvents) {
+        // in a session that ended before them. Compared in the unit the analysis counts, after
+        // the conversion, so an end within the last event's second is that second, as the
+        // session's event-file form has it.
+        if (endsBeforeItsLastEvent()) {
             read_.sink(importWarning(read_.fileName,
                                      "End time " + std::string(textfile::trimmedBlanks(endText)) +
                                          " is before the last event.",
@@ -175,8 +177,7 @@ private:
 
     void append(const std::string& code, std::int32_t time) { appendImportedEvent(read_.slot, code, time); }
 
-    // False when the end time the header gives comes before the slot's last event.
-    bool appendEndRecord(const std::string& startText, const std::string& endText) {
+    void appendEndRecord(const std::string& startText, const std::string& endText) {
         std::int32_t end = 0;
         if (settings_.gVTRSEndTime == 1 && !textfile::isBlank(endText)) {
             end = parse(endText);
@@ -192,7 +193,13 @@ private:
         }
         append(kSessionEndCode, end);
         ZeroJustifyTimes(read_.slot, start);
-        return end >= lastTime;
+    }
+
+    // The end record (the slot's last entry) comes before the event ahead of it, the latest.
+    bool endsBeforeItsLastEvent() const {
+        const auto& times = read_.slot.times();
+        const int end = times[0];
+        return end >= 2 && times[static_cast<std::size_t>(end)] < times[static_cast<std::size_t>(end - 1)];
     }
 
     std::int32_t parse(std::string_view text) { return ParseTimeString(settings_, text, timeErrors_); }

@@ -1,12 +1,13 @@
 // Runs every case folder under fixtures/freqdur through the runner as the dialog would:
-// case.txt names the input mode, the destination, Skip to Pooled, the file picked and
-// the expected report; the report must match it byte for byte.
+// case.txt names the input mode, the destination, Skip to Pooled, the file picked, the
+// expected report and any input-format settings; the report must match it byte for byte.
 #include "AnalTestSupport.h"
 #include "support/ScriptedPlatform.h"
 #include "textfile/Files.h"
 #include "textfile/Numeric.h"
 #include "workstation/analyses/RunAnalysis.h"
 #include "workstation/core/CodeSetFile.h"
+#include "workstation/core/NamedSettings.h"
 
 #include "support/FixtureCases.h"
 
@@ -47,6 +48,7 @@ TEST_P(FreqDurCase, ReportMatchesExpectedBytes) {
     testsupport::ScriptedPlatform sp;
     Global g;
     g.Code_File = "code.cod";
+    casesettings::applyNamedSettings(g, settings);
     ASSERT_EQ(OpenCodeFile(g, sp.platform), textfile::kTrue);
     sp.dialogs.files.push_back(settings["pick"]);
     QuietStatus status;

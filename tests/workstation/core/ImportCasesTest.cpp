@@ -4,6 +4,7 @@
 // entries, slot and kept copy are compared byte for byte.
 #include "workstation/core/EventFile.h"
 
+#include "NamedSettings.h"
 #include "SlotDump.h"
 
 #include "support/FixtureCases.h"
@@ -34,30 +35,6 @@ void useImportCodeSet(Global& g) {
         g.CodeTable(2, static_cast<int>(row)) = textfile::Value::ofText(codes[row - 1].second);
     }
     g.NumCodes = static_cast<std::int16_t>(codes.size());
-}
-
-// The settings a case may name, by their names.
-std::map<std::string, std::int16_t*> namedSettings(Global& g) {
-    return {{"gFileFormat", &g.gFileFormat},
-            {"gCutOffEvents", &g.gCutOffEvents},
-            {"gNumToUse", &g.gNumToUse},
-            {"FramesPerSecond", &g.FramesPerSecond},
-            {"gODFConvertTimes", &g.gODFConvertTimes},
-            {"gODFZeroJustify", &g.gODFZeroJustify},
-            {"gODFKeepScratch", &g.gODFKeepScratch},
-            {"gVintro2Secs", &g.gVintro2Secs},
-            {"gVTRSStartTime", &g.gVTRSStartTime},
-            {"gVTRSEndTime", &g.gVTRSEndTime},
-            {"gVTRSCombine", &g.gVTRSCombine},
-            {"gVTRSKeepScratch", &g.gVTRSKeepScratch},
-            {"gDORUUseTranslation", &g.gDORUUseTranslation},
-            {"gDORUConvertTimes", &g.gDORUConvertTimes},
-            {"gDORUKeepScratch", &g.gDORUKeepScratch},
-            {"gReadCont", &g.gReadCont},
-            {"gSaveContMerged", &g.gSaveContMerged},
-            {"gZeroCont", &g.gZeroCont},
-            {"gContHeader", &g.gContHeader},
-            {"gContStateChange", &g.gContStateChange}};
 }
 
 // "joined=0,1" and "ignored=2" set those code groups' states for combining mode.
@@ -94,11 +71,7 @@ TEST_P(ImportCase, ReadsAsExpected) {
     testsupport::ScriptedPlatform sp;
     useImportCodeSet(g);
     g.OutputFileName = (scratch_ / "report.txt").string();
-    for (const auto& [name, setting] : namedSettings(g)) {
-        if (settings.contains(name)) {
-            *setting = static_cast<std::int16_t>(std::stoi(settings[name]));
-        }
-    }
+    casesettings::applyNamedSettings(g, settings);
     setGroupStates(g, settings["joined"], 1);
     setGroupStates(g, settings["ignored"], 2);
     // The case's own files go to its data folder (folder= names one below the scratch folder).
