@@ -13,6 +13,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -223,6 +224,23 @@ TEST_F(AnalDialogTest, PickButtonRunsTheFrequencyReportWithTheDialogAsItsStatus)
     EXPECT_TRUE(sp.dialogs.boxes.empty());
     EXPECT_NE(readBytes(scratch.file("a.eve.txt")).find(" File name: a.eve"), std::string::npos);
     expectLoadTimeState();
+}
+
+TEST_F(AnalDialogTest, EnterInTheReportNamePicksTheDataFileNotThePrefs) {
+    int prefsOpened = 0;
+    anal.setShowOptions([&prefsOpened] { ++prefsOpened; });
+    anal.setLabel(" Frequency and Duration");
+    anal.show();
+    sp.dialogs.files.push_back(scratch.file("all runs.csv"));
+    option("Option7")->click();
+    text1()->setFocus();
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(text1(), &enter);
+
+    EXPECT_EQ(prefsOpened, 0);
+    EXPECT_EQ(sp.dialogs.openRequests.size(), 1u); // the pick asked for the data file
+    EXPECT_TRUE(control<QPushButton>(anal, "Doit_Btn")->isDefault());
 }
 
 TEST_F(AnalDialogTest, PrefsButtonOpensTheOptions) {

@@ -65,6 +65,9 @@ void Anal::buildControls() {
     OutPrefs = named(new QPushButton(QStringLiteral("Prefs..."), this), "OutPrefs");
     Doit_Btn = named(new QPushButton(QStringLiteral("&Pick File..."), this), "Doit_Btn");
     Cancel_Btn = named(new QPushButton(QStringLiteral("&Cancel"), this), "Cancel_Btn");
+    // Enter after typing a report's name picks the data file; otherwise the dialog would make
+    // its first button, "Prefs...", the default and open the options instead.
+    Doit_Btn->setDefault(true);
     ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
     ProgressBar1->setRange(0, 100);
 
