@@ -78,7 +78,8 @@ template <class Step> void onScratchFile(const std::string& path, Step&& step) {
     } catch (const textfile::RunError& e) {
         // The system's own words for the cause when it gave one.
         const int cause = errno;
-        throw ScratchFileError{path, cause != 0 ? std::string(std::strerror(cause)) : e.description()};
+        throw textfile::FileWriteError(path,
+                                       cause != 0 ? std::string(std::strerror(cause)) : e.description());
     }
 }
 

@@ -167,7 +167,7 @@ TEST_F(SeqDriver, AScratchFileThatCannotBeWrittenEndsThePressWithItsPath) {
     runList({"a.eve", "b.eve", "c.eve"});
 
     ASSERT_EQ(sp.dialogs.boxes.size(), 1u);
-    EXPECT_EQ(sp.dialogs.boxes[0].text, "Cannot write " + scratch.file("b.SBS") + "\r\nIs a directory");
+    EXPECT_EQ(sp.dialogs.boxes[0].text, "Cannot write " + scratch.file("b.SBS") + "\rIs a directory");
     EXPECT_EQ(sp.dialogs.boxes[0].title, "ERROR!");
     EXPECT_NE(g.AbortRun, textfile::kFalse); // no further pairing of the press
     // The first file's row only: nothing for the file that failed, after it, or pooled.
