@@ -119,6 +119,12 @@ bool fileExists(const std::string& path) {
     return !holdsNul(path) && fs::is_regular_file(path, error);
 }
 
+void removeScratchFile(const std::string& path) {
+    if (fileExists(path)) {
+        ::unlink(path.c_str());
+    }
+}
+
 std::size_t byteOrderMarkLength(std::string_view bytes) {
     return bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
 }

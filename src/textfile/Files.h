@@ -10,6 +10,9 @@
 namespace textfile {
 
 bool fileExists(const std::string& path); // a regular file of that name exists
+// Deletes the regular file of that name when there is one. A scratch file that will not go
+// is left as it is: nothing is lost by it, so nothing is said.
+void removeScratchFile(const std::string& path);
 // A name holding a NUL byte names no file: reading it throws RunError 75, as saving to it does.
 // Throws RunError 53 when missing, 75 when unreadable or not a regular file (a device,
 // a FIFO, a folder), which is refused without reading from it.

@@ -1,7 +1,7 @@
 #pragma once
 // Time-window counting of the file in event slot 1: its time units go through the
 // second-by-second and yes/no files beside the data file, or, when the run kills its scrap
-// files, are counted in memory so that no file of those names is written or removed.
+// files, are counted in memory: no scrap file is written, and any of those names is deleted.
 
 #include "platform/Platform.h"
 #include "workstation/analyses/AnalysisStatus.h"
