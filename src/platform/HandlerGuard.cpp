@@ -1,6 +1,7 @@
 #include "platform/HandlerGuard.h"
 
 #include "textfile/RunError.h"
+#include "textfile/UnwrittenFile.h"
 
 #include <exception>
 #include <new>
@@ -11,7 +12,8 @@ std::string failureWords(std::exception_ptr failure, bool numbered) {
     try {
         std::rethrow_exception(failure);
     } catch (const textfile::RunError& e) {
-        return numbered ? "Error " + std::to_string(e.number()) + ": " + e.description() : e.description();
+        return textfile::withUnwrittenFile(
+            numbered ? "Error " + std::to_string(e.number()) + ": " + e.description() : e.description(), &e);
     } catch (const std::bad_alloc&) {
         return "Out of memory";
     } catch (const std::exception& e) {

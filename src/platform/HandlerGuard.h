@@ -22,7 +22,8 @@ struct FailureBox {
 };
 
 // The failure's own words: a run-time error's description, "Out of memory", another failure's
-// text, or "Unknown error"; `numbered` as FailureBox says.
+// text, or "Unknown error"; `numbered` as FailureBox says. A file that could not be written
+// is named after them, with the system's reason (textfile::withUnwrittenFile).
 std::string failureWords(std::exception_ptr failure, bool numbered = false);
 
 void guardHandler(Dialogs& dialogs, const FailureBox& box, const std::function<void()>& handler);

@@ -103,9 +103,9 @@ bool holdsNul(const std::string& path) {
     return path.find('\0') != std::string::npos;
 }
 
-// A save that failed, with the system's reason for it.
-[[noreturn]] void throwSaveFailure(int error) {
-    throw RunError(kPathFileAccessError, describeError(kPathFileAccessError), std::strerror(error));
+// A save of `path` that failed, with the system's reason for it.
+[[noreturn]] void throwSaveFailure(const std::string& path, int error) {
+    throw FileWriteError(path, std::strerror(error));
 }
 
 } // namespace
@@ -117,6 +117,12 @@ std::string temporaryNameFor(const std::string& path) {
 bool fileExists(const std::string& path) {
     std::error_code error;
     return !holdsNul(path) && fs::is_regular_file(path, error);
+}
+
+void removeScratchFile(const std::string& path) {
+    if (fileExists(path)) {
+        ::unlink(path.c_str());
+    }
 }
 
 std::size_t byteOrderMarkLength(std::string_view bytes) {
@@ -178,8 +184,8 @@ void FileReadInSteps::readRest(std::string& bytes, std::size_t kept) {
 
 // Straight to the descriptor: a stream's buffer would only copy the bytes once more
 // before the one write they need.
-FileWriteError::FileWriteError(std::string path, std::string reason)
-    : RunError(kPathFileAccessError), path_(std::move(path)), reason_(std::move(reason)) {}
+FileWriteError::FileWriteError(std::string path, const std::string& reason)
+    : RunError(kPathFileAccessError, describeError(kPathFileAccessError), reason), path_(std::move(path)) {}
 
 void appendToFile(const std::string& path, const std::string& bytes) {
     if (holdsNul(path)) {
@@ -227,7 +233,7 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path)
     : target_(savedFileOf(path)), tempPath_(temporaryNameFor(target_)) {
     fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd_ < 0) {
-        throwSaveFailure(errno);
+        throwSaveFailure(target_, errno);
     }
     // Keep the person's permissions on a file that already exists.
     struct stat old {};
@@ -248,7 +254,7 @@ void AtomicFileWriter::write(std::string_view bytes) {
         throw RunError(kPathFileAccessError);
     }
     if (!writeAll(fd_, bytes)) {
-        throwSaveFailure(errno);
+        throwSaveFailure(target_, errno);
     }
 }
 
@@ -264,7 +270,7 @@ SaveReport AtomicFileWriter::commit() {
     if (!saved) {
         const int error = errno;
         ::unlink(tempPath_.c_str());
-        throwSaveFailure(error);
+        throwSaveFailure(target_, error);
     }
     syncFolderOf(target_);
     return report;

@@ -10,6 +10,9 @@
 namespace textfile {
 
 bool fileExists(const std::string& path); // a regular file of that name exists
+// Deletes the regular file of that name when there is one. A scratch file that will not go
+// is left as it is: nothing is lost by it, so nothing is said.
+void removeScratchFile(const std::string& path);
 // A name holding a NUL byte names no file: reading it throws RunError 75, as saving to it does.
 // Throws RunError 53 when missing, 75 when unreadable or not a regular file (a device,
 // a FIFO, a folder), which is refused without reading from it.
@@ -40,16 +43,14 @@ private:
 // 3 when the bytes begin with a UTF-8 byte-order mark, which editors put before a text's
 // first line and readers step over; otherwise 0.
 std::size_t byteOrderMarkLength(std::string_view bytes);
-// RunError 75 that also keeps the file it could not write and the system's reason.
+// RunError 75 that also keeps the file it could not write; reason() holds the system's reason.
 class FileWriteError : public RunError {
 public:
-    FileWriteError(std::string path, std::string reason);
+    FileWriteError(std::string path, const std::string& reason);
     const std::string& path() const { return path_; }
-    const std::string& reason() const { return reason_; }
 
 private:
     std::string path_;
-    std::string reason_;
 };
 
 // Appends bytes, creating the file when needed; throws FileWriteError when it cannot.
@@ -65,7 +66,8 @@ struct SaveReport {
 // A kept file written in parts: the parts go to the temporary file of the save and commit()
 // puts them in place whole. Dropped without commit(), it leaves the old file as it was.
 // A path that is a symbolic link is saved through it: the link stays, its target (in the
-// target's folder, under the target's name) gets the new bytes. Failures throw RunError 75.
+// target's folder, under the target's name) gets the new bytes. Failures throw RunError 75,
+// a FileWriteError naming the target when the system refused the write.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::string& path);
@@ -84,7 +86,7 @@ private:
 };
 
 // Writes to a temporary file in the same folder, flushes it to disk and renames it over
-// the target, so the old file stays whole when anything fails. Throws RunError 75.
+// the target, so the old file stays whole when anything fails. Throws as AtomicFileWriter.
 SaveReport saveFileAtomically(const std::string& path, const std::string& bytes);
 // The one temporary file a save of path writes first (reused by every save of path).
 std::string temporaryNameFor(const std::string& path);

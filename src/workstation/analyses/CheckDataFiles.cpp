@@ -5,6 +5,7 @@
 #include "textfile/Paths.h"
 #include "textfile/ReportText.h"
 #include "textfile/RunError.h"
+#include "textfile/UnwrittenFile.h"
 #include "workstation/analyses/EventFilesList.h"
 #include "workstation/core/CodeRowIndex.h"
 #include "workstation/core/EventFile.h"
@@ -72,8 +73,11 @@ void CheckDataFiles(Global& g, platform::Platform& p, AnalysisStatus& status) {
         const std::string description = runError ? runError->description() : std::string(e.what());
         try {
             textfile::appendToFile(g.OutputFileName, failureLine(description, g.DataFileName));
-        } catch (const textfile::RunError&) {
-            // The report itself cannot be written: there is nowhere left to say it.
+        } catch (const textfile::RunError& unwritten) {
+            // The report itself cannot take the line: what it would have said goes into a box.
+            p.dialogs.beep();
+            p.dialogs.messageBox(textfile::withUnwrittenFile(description + "-" + g.DataFileName, &unwritten),
+                                 "ERROR!", Buttons::OK, Icon::None);
         }
     }
     status.setBusy(false);

@@ -1,6 +1,6 @@
 #include "workstation/analyses/EventFilesList.h"
 
-#include "textfile/Files.h"
+#include "textfile/UnwrittenFile.h"
 
 namespace ws {
 
@@ -31,10 +31,8 @@ std::optional<EventFilesRun> beginEventFilesRun(AnalysisRun& run, platform::Dial
 
 void showRunAborted(const std::string& dataFileName, platform::Dialogs& dialogs,
                     const std::exception* cause) {
-    std::string text = "Error: Printing File: " + dataFileName + "\r" + "Print aborted...";
-    if (const auto* unwritten = dynamic_cast<const textfile::FileWriteError*>(cause)) {
-        text += "\rCannot write " + unwritten->path() + "\r" + unwritten->reason();
-    }
+    const std::string text = textfile::withUnwrittenFile(
+        "Error: Printing File: " + dataFileName + "\r" + "Print aborted...", cause);
     dialogs.beep();
     dialogs.messageBox(text, "ERROR!", platform::Buttons::OK, platform::Icon::None);
 }

@@ -3,6 +3,7 @@
 #include "textfile/Paths.h"
 #include "textfile/RunError.h"
 #include "textfile/TextForms.h"
+#include "textfile/UnwrittenFile.h"
 #include "workstation/analyses/AgreementCounts.h"
 #include "workstation/analyses/InterObserverPair.h"
 #include "workstation/core/ListFile.h"
@@ -20,11 +21,14 @@ using textfile::FileNameOnly;
 constexpr int kOutOfMemory = 7;
 constexpr int kInternalError = 51;
 
-void reportFatalError(platform::Platform& p, int number) {
+// A report that could not be written is named after the numbered text, with the system's reason.
+void reportFatalError(platform::Platform& p, int number, const std::exception& cause) {
     p.dialogs.beep();
-    p.dialogs.messageBox("Fatal error in IOA Routine\rCall Pell Dask and Report IOA Error #" +
-                             textfile::joinedNumber(number),
-                         "ERROR!", platform::Buttons::OK, platform::Icon::None);
+    p.dialogs.messageBox(
+        textfile::withUnwrittenFile("Fatal error in IOA Routine\rCall Pell Dask and Report IOA Error #" +
+                                        textfile::joinedNumber(number),
+                                    &cause),
+        "ERROR!", platform::Buttons::OK, platform::Icon::None);
 }
 
 void runList(Global& g, platform::Platform& p, AnalysisStatus& status, AgreementCounts& counts,
@@ -84,13 +88,13 @@ void InterObserverAgreement(Global& g, platform::Platform& p, AnalysisStatus& st
             runSinglePair(g, p, counts, kappaMatrixWanted);
         }
     } catch (const textfile::RunError& error) {
-        reportFatalError(p, error.number());
-    } catch (const std::bad_alloc&) {
-        reportFatalError(p, kOutOfMemory);
-    } catch (const std::out_of_range&) {
-        reportFatalError(p, textfile::kSubscriptOutOfRange);
-    } catch (const std::exception&) {
-        reportFatalError(p, kInternalError);
+        reportFatalError(p, error.number(), error);
+    } catch (const std::bad_alloc& error) {
+        reportFatalError(p, kOutOfMemory, error);
+    } catch (const std::out_of_range& error) {
+        reportFatalError(p, textfile::kSubscriptOutOfRange, error);
+    } catch (const std::exception& error) {
+        reportFatalError(p, kInternalError, error);
     }
     status.setBusy(false);
 }

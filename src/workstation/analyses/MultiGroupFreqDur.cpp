@@ -14,7 +14,6 @@
 
 #include <cmath>
 #include <exception>
-#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -144,8 +143,7 @@ private:
 
     void removeUnkept(const std::string& sbsFile) {
         if (tree_.options.Check3 == 0) {
-            std::error_code ignored;
-            std::filesystem::remove(sbsFile, ignored);
+            textfile::removeScratchFile(sbsFile);
         }
     }
 

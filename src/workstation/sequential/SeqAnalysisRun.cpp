@@ -4,6 +4,7 @@
 #include "textfile/Paths.h"
 #include "textfile/RunError.h"
 #include "textfile/TextForms.h"
+#include "textfile/UnwrittenFile.h"
 #include "workstation/core/EventFile.h"
 #include "workstation/core/ListFile.h"
 #include "workstation/core/RunOutput.h"
@@ -122,10 +123,10 @@ private:
         }
         try {
             count(plain, known);
-        } catch (const ScratchFileError& e) {
-            // Nothing more of this press: no further file, no pooled output, no pairing.
-            p_.dialogs.messageBox("Cannot write " + e.path + "\r\n" + e.reason, "ERROR!",
-                                  platform::Buttons::OK, platform::Icon::None);
+        } catch (const textfile::FileWriteError& e) {
+            // A scratch file. Nothing more of this press: no further file, no pooled output, no pairing.
+            p_.dialogs.messageBox(textfile::withUnwrittenFile("", &e), "ERROR!", platform::Buttons::OK,
+                                  platform::Icon::None);
             g_.AbortRun = textfile::kTrue;
             return Step::End;
         }

@@ -78,8 +78,16 @@ template <class Step> void onScratchFile(const std::string& path, Step&& step) {
     } catch (const textfile::RunError& e) {
         // The system's own words for the cause when it gave one.
         const int cause = errno;
-        throw ScratchFileError{path, cause != 0 ? std::string(std::strerror(cause)) : e.description()};
+        throw textfile::FileWriteError(path,
+                                       cause != 0 ? std::string(std::strerror(cause)) : e.description());
     }
+}
+
+// Counted in memory, a file makes no scrap files; the option still promises that none is left
+// beside the data after the press, so any that an earlier count left under their names goes.
+void removeScrapFiles(const std::string& sbsName) {
+    textfile::removeScratchFile(sbsName);
+    textfile::removeScratchFile(ynfNameFor(sbsName));
 }
 
 // levelGroup 0: the plain count. Gives the yes/no lines to tally.
@@ -96,6 +104,7 @@ std::string yesNoLines(SequentialRun& run, Global& g, platform::Platform& p, Ana
     }
     if (run.gWindowRules[kKillScrapFiles] == 1) {
         std::optional<WindowUnits> units = unitsInMemory(run, g, p, status, listed, levelColumn);
+        removeScrapFiles(g.SecBySecFileName);
         if (!units) {
             return {};
         }
@@ -150,7 +159,8 @@ void SeqCountTimeWindow(SequentialRun& run, Global& g, platform::Platform& p, An
         g.SecBySecFileName = SecBySecFileNameOf(dataFileName);
         const CodeIntervals* file = kept != nullptr ? kept->find(dataFileName) : nullptr;
         CodeIntervals fresh;
-        if (file == nullptr) {
+        if (file == nullptr) { // the file's first count of this press
+            removeScrapFiles(g.SecBySecFileName);
             ListedGroups listed;
             ListCodeGroups(g, listed.count, listed.groups);
             if (kept != nullptr) {

@@ -1,7 +1,7 @@
 #pragma once
 // Time-window counting of the file in event slot 1: its time units go through the
 // second-by-second and yes/no files beside the data file, or, when the run kills its scrap
-// files, are counted in memory so that no file of those names is written or removed.
+// files, are counted in memory: no scrap file is written, and any of those names is deleted.
 
 #include "platform/Platform.h"
 #include "workstation/analyses/AnalysisStatus.h"
@@ -14,15 +14,9 @@
 
 namespace ws {
 
-// A scratch file that could not be written or read.
-struct ScratchFileError {
-    std::string path;
-    std::string reason;
-};
-
 // `dataFileName` names the file in slot 1: the scratch files stand beside it.
 // Re-creates gSeqTable and fills it with one count per time unit. Sets SecBySecFileName.
-// Throws ScratchFileError when a scratch file cannot be written or read.
+// Throws textfile::FileWriteError, naming the scratch file, when one cannot be written or read.
 // With the scrap files killed the count comes from the file's code intervals, taken from
 // `kept` when it holds the file and kept there otherwise; `known`, when given, holds the
 // rows of slot 1's records.

@@ -3,6 +3,7 @@
 #include "textfile/Files.h"
 #include "textfile/RunError.h"
 #include "textfile/TextForms.h"
+#include "textfile/UnwrittenFile.h"
 #include "workstation/core/EventFile.h"
 #include "workstation/core/ListFile.h"
 #include "workstation/core/ProgramTitle.h"
@@ -94,7 +95,9 @@ void recodeList(Global& g, platform::Platform& p, const RecodeChoice& choice,
             }
         }
     } catch (const textfile::RunError& e) {
-        p.dialogs.messageBox(e.description() + " - " + listName, "ERROR!", Buttons::OK, Icon::Exclamation);
+        // A report that cannot take the reader's error lines is named after the list.
+        p.dialogs.messageBox(textfile::withUnwrittenFile(e.description() + " - " + listName, &e), "ERROR!",
+                             Buttons::OK, Icon::Exclamation);
     }
 }
 

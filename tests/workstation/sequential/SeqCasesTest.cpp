@@ -5,7 +5,7 @@
 // press kept after a first pairing, which must give the same bytes. With resample=R each
 // table is tested R times, drawn from the program's generator as from a fresh start. With
 // window=<seven rules> the units are counted by time windows; sbs= and ynf= name a file
-// left beside the data and its expected bytes, absent= one that must not be there.
+// left beside the data and its expected bytes, absent= those that must not be there.
 #include "SeqTestSupport.h"
 #include "platform/Random.h"
 #include "support/FixtureCases.h"
@@ -90,7 +90,7 @@ TEST_P(SeqCase, ReportMatchesExpectedBytes) {
         }
         EXPECT_TRUE(testsupport::sameAsFile(slot, settings["slot"]));
     }
-    // Scratch files left beside the data, or what stood there before untouched.
+    // Scratch files left beside the data.
     for (const char* kept : {"sbs", "ynf"}) {
         if (settings.contains(kept)) {
             const std::string name = settings[kept].substr(0, settings[kept].find(' '));
@@ -98,8 +98,9 @@ TEST_P(SeqCase, ReportMatchesExpectedBytes) {
                 << name;
         }
     }
-    if (settings.contains("absent")) {
-        EXPECT_FALSE(fs::exists(settings["absent"]));
+    std::istringstream absent(settings["absent"]);
+    for (std::string name; absent >> name;) {
+        EXPECT_FALSE(fs::exists(name)) << name;
     }
 }
 

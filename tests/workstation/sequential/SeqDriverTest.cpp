@@ -3,6 +3,7 @@
 #include "support/ScriptedPlatform.h"
 #include "support/ScriptedRandom.h"
 #include "workstation/analyses/AnalTestSupport.h"
+#include "workstation/sequential/LagPairFiles.h"
 #include "workstation/sequential/SeqAnalysisRun.h"
 
 #include <gtest/gtest.h>
@@ -167,13 +168,39 @@ TEST_F(SeqDriver, AScratchFileThatCannotBeWrittenEndsThePressWithItsPath) {
     runList({"a.eve", "b.eve", "c.eve"});
 
     ASSERT_EQ(sp.dialogs.boxes.size(), 1u);
-    EXPECT_EQ(sp.dialogs.boxes[0].text, "Cannot write " + scratch.file("b.SBS") + "\r\nIs a directory");
+    EXPECT_EQ(sp.dialogs.boxes[0].text, "Cannot write " + scratch.file("b.SBS") + "\rIs a directory");
     EXPECT_EQ(sp.dialogs.boxes[0].title, "ERROR!");
     EXPECT_NE(g.AbortRun, textfile::kFalse); // no further pairing of the press
     // The first file's row only: nothing for the file that failed, after it, or pooled.
     EXPECT_EQ(report().find("b.eve"), std::string::npos);
     EXPECT_EQ(report().find("study.lst"), std::string::npos);
     EXPECT_NE(report().find("\"a.eve\""), std::string::npos);
+}
+
+// Counted in memory, a press makes no scrap files; those an earlier press left beside its
+// files go all the same, plain or within levels, and a folder of that name stays.
+TEST_F(SeqDriver, KilledScrapFilesLeaveNoneOfTheirNamesBehind) {
+    for (const std::int16_t level : {0, 2}) {
+        SCOPED_TRACE(level);
+        run.gEventLags = textfile::kFalse;
+        run.gWindowRules = {1, 1, 0, 0, 1, 0, 1};
+        run.gWithinLevel = level;
+        for (const char* stale : {"a.SBS", "a.YNF", "b.SBS"}) {
+            writeBytes(scratch.file(stale), "1,\"A\"\r\n");
+        }
+        std::filesystem::create_directory(scratch.file("b.YNF"));
+        ws::LagPairFiles reuse(g);
+        g.DataFileName = scratch.file("study.lst");
+        writeListFile(g.DataFileName, "Event Files", {scratch.file("a.eve"), scratch.file("b.eve")});
+        ws::SeqAnalysisRun(g, sp.platform, random, status, run, g.DataFileName, 4, &reuse);
+
+        EXPECT_TRUE(sp.dialogs.boxes.empty());
+        for (const char* stale : {"a.SBS", "a.YNF", "b.SBS"}) {
+            EXPECT_FALSE(std::filesystem::exists(scratch.file(stale))) << stale;
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(scratch.file("b.YNF")));
+        std::filesystem::remove(scratch.file("b.YNF"));
+    }
 }
 
 TEST_F(SeqDriver, AStopRequestWhileTimeUnitsAreWalkedLeavesNothingAfterIt) {

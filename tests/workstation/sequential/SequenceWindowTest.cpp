@@ -328,6 +328,7 @@ TEST_F(SequenceWindow, Latin1CodesPickedInTheListsAreFoundInTheData) {
     EXPECT_EQ(sectionHeads(report), std::vector<std::string>{"latin.eve: caf\xe9 -> B"});
 }
 
+// The killed run comes second, over the scratch files the first one left: they go too.
 TEST_F(SequenceWindow, TimeWindowRunsAndLeavesItsScratchFilesUnlessKilled) {
     for (const bool kill : {false, true}) {
         pickedForRun("one.eve", 1, 1);
@@ -350,8 +351,6 @@ TEST_F(SequenceWindow, TimeWindowRunsAndLeavesItsScratchFilesUnlessKilled) {
                   std::string::npos);
         EXPECT_EQ(std::filesystem::exists(scratch.file("one.SBS")), !kill);
         EXPECT_EQ(std::filesystem::exists(scratch.file("one.YNF")), !kill);
-        std::filesystem::remove(scratch.file("one.SBS"));
-        std::filesystem::remove(scratch.file("one.YNF"));
     }
 }
 

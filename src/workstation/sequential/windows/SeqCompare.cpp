@@ -6,6 +6,7 @@
 #include "textfile/Files.h"
 #include "textfile/Numeric.h"
 #include "textfile/RunError.h"
+#include "textfile/UnwrittenFile.h"
 #include "workstation/core/ShowOutput.h"
 #include "workstation/sequential/SeqResampling.h"
 #include "workstation/sequential/windows/CountGrid.h"
@@ -22,6 +23,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 namespace ws {
 
@@ -185,12 +187,17 @@ void SeqCompare::MakeReport() {
     const platform::DateTime now = p_.clock.now();
     const std::string report = compareReport(
         readCells(), statistics_, textfile::reportDate(now.year, now.month, now.day), clockTime(now));
+    // Saved by its full name, so that a failure names the folder it was meant for.
+    std::error_code noFolder;
+    const std::filesystem::path path = std::filesystem::absolute(kCompareReportName, noFolder);
     try {
-        textfile::saveFileAtomically(kCompareReportName, report);
+        textfile::saveFileAtomically(noFolder ? kCompareReportName : path.string(), report);
     } catch (const textfile::RunError& error) {
-        p_.dialogs.messageBox("The report " + kCompareReportName +
-                                  " could not be written: " + error.description() + ".",
-                              kTitle, Buttons::OK, Icon::Exclamation);
+        p_.dialogs.messageBox(
+            textfile::withUnwrittenFile("The report " + kCompareReportName +
+                                            " could not be written: " + error.description() + ".",
+                                        &error),
+            kTitle, Buttons::OK, Icon::Exclamation);
         return;
     }
     startHelper(p_, textEditorCommand(g_, kCompareReportName));
