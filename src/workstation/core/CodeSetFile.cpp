@@ -7,6 +7,7 @@
 #include "textfile/Paths.h"
 #include "textfile/RunError.h"
 #include "textfile/TextForms.h"
+#include "textfile/UnwrittenFile.h"
 
 #include <utility>
 #include <vector>
@@ -178,9 +179,12 @@ std::int16_t SaveCodeFile(Global& g, platform::Platform& p) {
     try {
         platform::saveKeptFile(p.dialogs, g.Code_File, codeSetBytes(g));
     } catch (const textfile::RunError& error) {
-        p.dialogs.messageBox("The code file " + g.Code_File + " could not be saved: " + error.description() +
-                                 ". Any earlier copy of the file was left as it was.",
-                             kSaveErrorTitle, platform::Buttons::OK, platform::Icon::Exclamation);
+        p.dialogs.messageBox(
+            textfile::withUnwrittenFile("The code file " + g.Code_File +
+                                            " could not be saved: " + error.description() +
+                                            ". Any earlier copy of the file was left as it was.",
+                                        &error),
+            kSaveErrorTitle, platform::Buttons::OK, platform::Icon::Exclamation);
         // A name given only for this save names no file: the caller's "no name" path
         // restores the name it had.
         g.Code_File = nameBefore;

@@ -5,6 +5,7 @@
 #include "textfile/Numeric.h"
 #include "textfile/Paths.h"
 #include "textfile/RunError.h"
+#include "textfile/UnwrittenFile.h"
 #include "workstation/analyses/RunAnalysis.h"
 #include "workstation/core/ListFile.h"
 #include "workstation/core/RunOutput.h"
@@ -190,9 +191,12 @@ bool SequenceSession::writeSetup() {
     try {
         platform::saveKeptFile(p_.dialogs, setupFileName_, seqSetupBytes(setup));
     } catch (const textfile::RunError& error) {
-        p_.dialogs.messageBox("The code setup file " + setupFileName_ + " could not be saved: " +
-                                  error.description() + ". Any earlier copy of the file was left as it was.",
-                              "File Error", Buttons::OK, Icon::Exclamation);
+        p_.dialogs.messageBox(
+            textfile::withUnwrittenFile("The code setup file " + setupFileName_ +
+                                            " could not be saved: " + error.description() +
+                                            ". Any earlier copy of the file was left as it was.",
+                                        &error),
+            "File Error", Buttons::OK, Icon::Exclamation);
         return false;
     }
     return true;

@@ -40,11 +40,14 @@ bool choiceIsUsable(platform::Platform& p, const RecodeChoice& choice) {
     return true;
 }
 
-void writeFailed(platform::Platform& p, int number, const std::string& output, int line) {
-    notice(p, std::string(" There was an error writing your files!") + "\r" +
-                  "  Possibly disk is full or has too many" + "\r" + "  file names ..." + "\r" + "\r" +
-                  "  ERR Number:" + textfile::joinedNumber(number) + "\r" + "  File:       " + output + "\r" +
-                  "  Line:      " + textfile::joinedNumber(line));
+void writeFailed(platform::Platform& p, const textfile::RunError& error, const std::string& output,
+                 int line) {
+    notice(p, textfile::withUnwrittenFile(
+                  std::string(" There was an error writing your files!") + "\r" +
+                      "  Possibly disk is full or has too many" + "\r" + "  file names ..." + "\r" + "\r" +
+                      "  ERR Number:" + textfile::joinedNumber(error.number()) + "\r" +
+                      "  File:       " + output + "\r" + "  Line:      " + textfile::joinedNumber(line),
+                  &error));
 }
 
 // False when the run must end here.
@@ -67,7 +70,7 @@ bool recodeOneFile(Global& g, platform::Platform& p, const RecodeChoice& choice)
     try {
         textfile::saveFileAtomically(output, recodedFileBytes(g, header, endTime));
     } catch (const textfile::RunError& e) {
-        writeFailed(p, e.number(), output, g.EventTimes[0]);
+        writeFailed(p, e, output, g.EventTimes[0]);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "textfile/Paths.h"
 #include "textfile/RunError.h"
 #include "textfile/TextForms.h"
+#include "textfile/UnwrittenFile.h"
 #include "workstation/core/ProgramTitle.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ bool MergeGroups(const std::vector<MergeGroup>& groups, platform::Platform& p, c
         try {
             textfile::saveFileAtomically(group.output, merge.mergedFileBytes(firstInput, mergedAt));
         } catch (const textfile::RunError& e) {
-            sorry(p.dialogs, e.description() + " - " + group.output);
+            sorry(p.dialogs, textfile::withUnwrittenFile(e.description() + " - " + group.output, &e));
             return false;
         }
         ++groupsWritten;

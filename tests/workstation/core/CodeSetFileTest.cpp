@@ -307,7 +307,10 @@ TEST(CodeSetFile, FailedSaveSaysSoAndKeepsTheNameItHad) {
     EXPECT_EQ(ws::SaveCodeFile(g, p.platform), 0);
     ASSERT_EQ(p.dialogs.boxes.size(), 1u);
     EXPECT_EQ(p.dialogs.boxes[0].title, "File Save Error");
-    EXPECT_EQ(p.dialogs.boxes[0].text.rfind("The code file " + unreachable + " could not be saved: ", 0), 0u);
+    EXPECT_EQ(p.dialogs.boxes[0].text, "The code file " + unreachable +
+                                           " could not be saved: Path/File access error. Any earlier copy of "
+                                           "the file was left as it was.\rCannot write " +
+                                           unreachable + "\rNo such file or directory");
     EXPECT_EQ(g.Code_File, "");
 }
 

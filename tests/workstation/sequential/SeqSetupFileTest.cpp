@@ -265,7 +265,11 @@ TEST(SeqSetupFile, AFailedWriteIsReportedAndExitKeepsTheWindow) {
     EXPECT_TRUE(w.sequential.sequence().loaded());
     const auto messages = messagesOf(w.sp.dialogs.boxes);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text.rfind("The code setup file " + nowhere + " could not be saved: ", 0), 0u);
+    EXPECT_EQ(messages[0].text,
+              "The code setup file " + nowhere +
+                  " could not be saved: Path/File access error. Any earlier copy of the file "
+                  "was left as it was.\rCannot write " +
+                  nowhere + "\rNo such file or directory");
 }
 
 // The bytes of a setup file holding these lists, no box ticked, event lags and the count 1.

@@ -116,6 +116,10 @@ TEST_F(MergeGroupsTest, EachLimitStopsTheRunWithABoxNamingTheFileAndEarlierGroup
         {"no such file",
          {scratch.file("x.eve"), {scratch.file("none.eve")}},
          "File not found - " + scratch.file("none.eve")},
+        {"output not writable",
+         {scratch.file("x.eve/out.eve"), {good}},
+         "Path/File access error - " + scratch.file("x.eve/out.eve") + "\rCannot write " +
+             scratch.file("x.eve/out.eve") + "\rNo such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -214,7 +214,8 @@ TEST_F(FileRecodeTest, AWriteErrorSaysWhereAndEndsTheRun) {
     EXPECT_EQ(sp.dialogs.boxes[0].text,
               " There was an error writing your files!\r  Possibly disk is full or has too "
               "many\r  file names ...\r\r  ERR Number: 75\r  File:       " +
-                  scratch.file("kid.ever.eve") + "\r  Line:       2");
+                  scratch.file("kid.ever.eve") + "\r  Line:       2\rCannot write " +
+                  scratch.file("kid.ever.eve") + "\rIs a directory");
 }
 
 // The main window's item, the analysis dialog and the recode window, as the program wires them.
