@@ -19,10 +19,12 @@ constexpr int kLongClipFrames = 2098; // 70 s at 30000/1001
 constexpr int kVariableFrames = 210;
 const char* const kVariableTimes = "if(lt(N,60),N/30,if(lt(N,90),2+(N-60)/15,4+(N-90)/60))/TB";
 constexpr int kAviFrames = 250;
-// The edited clip: a 12-second H.264 source with one keyframe, cut at 2 s without
-// re-encoding; its edit list hides the 60 frames before the cut.
+// The edited clip: a 12-second H.264 source with one keyframe, cut without re-encoding at
+// 2.02 s, 15 ms before a frame starts: its edit list hides the 61 frames before the cut, and
+// the first frame shown starts 15 ms into the clip.
 constexpr int kEditSourceFrames = 360;
-constexpr int kEditHiddenFrames = 60;
+constexpr int kEditHiddenFrames = 61;
+const char* const kEditCut = "2.02";
 // The transport stream's presentation times reach 2^33 ticks of 90 kHz 3.7 s after its
 // first video frame (the muxer starts its clock 1.4 s after the offset asked).
 const char* const kWrappingOffset = "95438.6177";
@@ -125,7 +127,7 @@ std::string makeEdited() {
                                                      "-g", "600", "-pix_fmt", "yuv420p", "-crf", "18"});
     return source.empty() ? source
                           : made(folder().file("edited.mp4"),
-                                 {"-ss", "2.0", "-i", QString::fromStdString(source), "-c", "copy"});
+                                 {"-ss", kEditCut, "-i", QString::fromStdString(source), "-c", "copy"});
 }
 
 std::string makeWrappingStream() {

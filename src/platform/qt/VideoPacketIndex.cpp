@@ -149,7 +149,15 @@ std::optional<VideoPacketTimes> decodedOrderTimes(const std::vector<int64_t>& sh
 std::optional<VideoPacketTimes> readVideoPacketTimes(const std::string& url,
                                                      const std::atomic<bool>& cancelled) {
     AVFormatContext* opened = nullptr;
-    if (avformat_open_input(&opened, url.c_str(), nullptr, nullptr) < 0) {
+    // The player's demuxer reads MP4 and QuickTime edit lists as a shift of every time, the
+    // frames an edit list hides before the start, not as packets marked discarded whose
+    // times are moved to start on the first frame kept: the index has to see the times
+    // the player shows, which differ by the part of a frame where the edit begins.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "advanced_editlist", "0", 0);
+    const int openedStatus = avformat_open_input(&opened, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (openedStatus < 0) {
         return std::nullopt;
     }
     std::unique_ptr<AVFormatContext, InputCloser> input(opened);
