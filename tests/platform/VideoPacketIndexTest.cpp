@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -18,15 +19,17 @@ struct IndexCase {
     std::optional<double> firstTime;
     // The frames an edit list hides: they come first, before the stream's start.
     int hidden;
+    // The slots of the rate the frames span, the empty ones a capture dropped included.
+    int slots;
 };
 
 TEST(VideoPacketIndex, EachClipIndexesTheFramesShownOnItsRateWithTheirKeyframes) {
     const IndexCase cases[] = {
-        {0, 300, 30000 / 1001.0, 0.0, 0}, // H.264 .mp4
-        {5, 250, 25, 0.0, 0},             // MPEG-4 Part 2 with B-frames in .avi
+        {0, 300, 30000 / 1001.0, 0.0, 0, 300}, // H.264 .mp4
+        {5, 270, 25, 0.0, 0, 300},             // MPEG-4 Part 2 with B-frames in .avi, dropped frames
         // Cut at 2.02 s: the first frame kept starts 15 ms after the cut, as the player shows it.
-        {6, 299, 30000 / 1001.0, 61 * 1001 / 30000.0 - 2.02, 61},
-        {7, 300, 30000 / 1001.0, {}, 0}, // MPEG-TS whose times wrap
+        {6, 299, 30000 / 1001.0, 61 * 1001 / 30000.0 - 2.02, 61, 360},
+        {7, 300, 30000 / 1001.0, {}, 0, 300}, // MPEG-TS whose times wrap
     };
     for (const IndexCase& c : cases) {
         const auto clip = testsupport::generatedMedium(c.kind);
@@ -45,9 +48,13 @@ TEST(VideoPacketIndex, EachClipIndexesTheFramesShownOnItsRateWithTheirKeyframes)
         if (c.hidden > 0) {
             EXPECT_LT(index->times[firstShown - 1], -0.005);
         }
+        // Each frame a whole number of slots after the one before, over the slots the clip spans.
         for (std::size_t frame = 1; frame < index->times.size(); ++frame) {
-            ASSERT_NEAR(index->times[frame] - index->times[frame - 1], 1 / c.fps, 1e-6) << frame;
+            const double slots = (index->times[frame] - index->times[frame - 1]) * c.fps;
+            ASSERT_GE(slots, 1 - 1e-6) << frame;
+            ASSERT_NEAR(slots, std::round(slots), 1e-6) << frame;
         }
+        EXPECT_NEAR((index->times.back() - index->times.front()) * c.fps, c.slots - 1, 1e-6);
         // Decoding a keyframe starts no later than it is shown; the first frame has one.
         ASSERT_FALSE(index->keyframes.empty());
         EXPECT_LE(index->keyframes.front().time, index->times.front() + 1e-9);
