@@ -125,8 +125,7 @@ struct DecodedPacket {
 // packet's time is its slot in decoding order. A picture is shown at the slot of the
 // packet that let it out of the decoder, less the decoder's delay, so that the first is
 // shown at the first packet's slot: the slots a container leaves empty (frames a capture
-// dropped) stay empty on screen. The pictures the end lets out follow one slot apart. Each
-// keyframe shown is decoded from its own slot.
+// dropped) stay empty on screen. Each keyframe shown is decoded from its own slot.
 std::optional<VideoPacketTimes> decodedOrderTimes(const std::vector<ShownPicture>& shown,
                                                   const std::vector<DecodedPacket>& packets, AVRational rate,
                                                   double timeBase) {
@@ -142,8 +141,10 @@ std::optional<VideoPacketTimes> decodedOrderTimes(const std::vector<ShownPicture
         double time = first;
         if (picture.releasedAt != AV_NOPTS_VALUE && firstArrival != AV_NOPTS_VALUE) {
             time += double(picture.releasedAt - firstArrival) * timeBase;
-        } else if (!found.times.empty()) {
-            time = found.times.back() + slot;
+        }
+        // Pictures let out together (by one packet, or by the end) follow one slot apart.
+        if (!found.times.empty()) {
+            time = std::max(time, found.times.back() + slot);
         }
         found.times.push_back(time);
         if (picture.packet < 0 || std::size_t(picture.packet) >= packets.size()) {
