@@ -77,4 +77,12 @@ FrameTimes FrameTimes::shifted(double seconds) const {
     return moved;
 }
 
+FrameTimes FrameTimes::from(double seconds) const {
+    if (times_.empty()) {
+        return *this;
+    }
+    const auto shown = std::lower_bound(times_.begin(), times_.end(), seconds - kSeekSlack);
+    return indexed(std::vector<double>(shown, times_.end()), keyframes_);
+}
+
 } // namespace platform

@@ -39,6 +39,10 @@ public:
     std::optional<double> seekPointFor(double seconds) const;
     // The same frames with every time moved by the same amount.
     FrameTimes shifted(double seconds) const;
+    // The frames a player shows that never goes before `seconds`: those no position from
+    // there on shows (an edit list hides them before the start) are left out; their
+    // keyframes stay, as decoding starts there.
+    FrameTimes from(double seconds) const;
 
 private:
     double firstTime_ = 0;

@@ -67,11 +67,21 @@ TEST(FrameTimes, ASeekStartsWhereTheKeyframeOfTheShownFrameIsDecoded) {
     EXPECT_DOUBLE_EQ(*frames.seekPointFor(4.5), 2.8);
     EXPECT_FALSE(FrameTimes::constantRate(0, 25, 10).seekPointFor(1));
     EXPECT_TRUE(FrameTimes().empty());
-    // A keyframe an edit list hides, before the first frame shown, starts the first frames.
-    const FrameTimes edited = FrameTimes::indexed({0.002, 1.002, 2.002}, {{-2.002, -2.07}, {2.002, 1.9}});
-    EXPECT_DOUBLE_EQ(*edited.seekPointFor(0), -2.07);
-    EXPECT_DOUBLE_EQ(*edited.seekPointFor(1.0), -2.07);
+    // The frames an edit list hides lie before the start, where the player never goes: the
+    // frames count from the one a seek to the start shows (one starting up to 5 ms before
+    // it), and the hidden keyframe still starts decoding them.
+    const FrameTimes edited =
+        FrameTimes::indexed({-2.02, -1.02, -0.006, -0.004, 0.029, 1.029}, {{-2.02, -2.09}, {1.029, 0.96}})
+            .from(0);
+    ASSERT_EQ(edited.count(), 3);
+    EXPECT_DOUBLE_EQ(edited.firstTime(), -0.004);
     EXPECT_EQ(edited.frameAt(0), 0);
+    EXPECT_EQ(edited.frameAt(0.029), 1);
+    EXPECT_DOUBLE_EQ(*edited.seekPointFor(0), -2.09);
+    EXPECT_DOUBLE_EQ(*edited.seekPointFor(0.02), -2.09);
+    EXPECT_DOUBLE_EQ(*edited.seekPointFor(1.029), 0.96);
+    // A constant rate has no frames before its first.
+    EXPECT_EQ(FrameTimes::constantRate(0.014, 25, 10).from(0).count(), 10);
 }
 
 } // namespace

@@ -18,11 +18,16 @@ constexpr int kLongClipFrames = 2098; // 70 s at 30000/1001
 // The variable-rate clip: 60 frames at 30 fps, 30 at 15 fps, 120 at 60 fps.
 constexpr int kVariableFrames = 210;
 const char* const kVariableTimes = "if(lt(N,60),N/30,if(lt(N,90),2+(N-60)/15,4+(N-90)/60))/TB";
-constexpr int kAviFrames = 250;
-// The edited clip: a 12-second H.264 source with one keyframe, cut at 2 s without
-// re-encoding; its edit list hides the 60 frames before the cut.
+// The .avi: 270 frames shown of 300, as a capture that dropped 5 in every 50 leaves them:
+// empty slots in the stream.
+constexpr int kAviFrames = 270;
+const char* const kAviDropped = "select='not(between(mod(n\\,50)\\,20\\,24))',";
+// The edited clip: a 12-second H.264 source with one keyframe, cut without re-encoding at
+// 2.02 s, 15 ms before a frame starts: its edit list hides the 61 frames before the cut, and
+// the first frame shown starts 15 ms into the clip.
 constexpr int kEditSourceFrames = 360;
-constexpr int kEditHiddenFrames = 60;
+constexpr int kEditHiddenFrames = 61;
+const char* const kEditCut = "2.02";
 // The transport stream's presentation times reach 2^33 ticks of 90 kHz 3.7 s after its
 // first video frame (the muxer starts its clock 1.4 s after the offset asked).
 const char* const kWrappingOffset = "95438.6177";
@@ -113,8 +118,8 @@ std::string makeProgramStream() {
 std::string makeAvi() {
     return made(folder().file("bframes.avi"),
                 QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25", "-frames:v",
-                            QString::number(kAviFrames), "-vf", frameNumberFilter(), "-c:v", "mpeg4", "-bf",
-                            "2", "-q:v", "3"});
+                            QString::number(kAviFrames), "-vf", kAviDropped + frameNumberFilter(),
+                            "-fps_mode", "passthrough", "-c:v", "mpeg4", "-bf", "2", "-q:v", "3"});
 }
 
 std::string makeEdited() {
@@ -125,7 +130,7 @@ std::string makeEdited() {
                                                      "-g", "600", "-pix_fmt", "yuv420p", "-crf", "18"});
     return source.empty() ? source
                           : made(folder().file("edited.mp4"),
-                                 {"-ss", "2.0", "-i", QString::fromStdString(source), "-c", "copy"});
+                                 {"-ss", kEditCut, "-i", QString::fromStdString(source), "-c", "copy"});
 }
 
 std::string makeWrappingStream() {

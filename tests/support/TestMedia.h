@@ -33,9 +33,10 @@ const std::string& generatedDvd();
 // The clips by number: 0 the H.264 .mp4; 1 VP9 + Opus .webm at 25 fps whose first frame
 // is at 0.014 s; 2 a variable-rate .mp4 (stretches at 30, 15 and 60 fps); 3 an MPEG-2
 // program stream with keyframes 60 frames apart; 4 the DVD folder; 5 MPEG-4 Part 2 with
-// B-frames in .avi at 25 fps (no presentation times stored); 6 an H.264 .mp4 cut inside
-// its one long GOP, whose edit list hides the 60 frames before the cut (their pictures
-// numbered 964 to 1023); 7 an H.264 + MP2 MPEG-TS whose 33-bit times wrap 3.7 s in.
+// B-frames in .avi at 25 fps (no presentation times stored), 270 frames over 300 slots
+// (5 in every 50 dropped, their slots left empty); 6 an H.264 .mp4 cut inside
+// its one long GOP, 15 ms before a frame, whose edit list hides the 61 frames before the
+// cut (their pictures numbered 963 to 1023); 7 an H.264 + MP2 MPEG-TS whose 33-bit times wrap 3.7 s in.
 // Each is made on its first use; nullopt when it could not be.
 inline constexpr std::size_t kGeneratedKinds = 8;
 std::optional<GeneratedMedia> generatedMedium(std::size_t which);

@@ -303,8 +303,10 @@ const FrameTimes& MpvPlayer::frames() {
     if (indexJob_ && indexJob_->done && load_ == Load::Loaded) {
         const auto job = std::move(indexJob_);
         if (job->times) {
-            // mpv's clock is the stream's less the demuxer's start.
-            frames_ = FrameTimes::indexed(job->times->times, job->times->keyframes).shifted(-demuxerStart_);
+            // mpv's clock is the stream's less the demuxer's start; the player opens at 0 and
+            // goes no earlier, so what lies before it is never on screen.
+            frames_ =
+                FrameTimes::indexed(job->times->times, job->times->keyframes).shifted(-demuxerStart_).from(0);
             return frames_;
         }
     }

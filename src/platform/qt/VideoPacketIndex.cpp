@@ -49,10 +49,16 @@ std::optional<std::vector<double>> constantRateGrid(const std::vector<double>& t
     return grid;
 }
 
-// The order a decoder shows the pictures of a stream in: each packet goes in with its
-// number in decoding order as its time, and each picture comes out with the number of the
-// packet it was coded in. Only the order is wanted, so the pictures are decoded as
-// roughly as the decoder allows.
+// The pictures a decoder shows, in the order shown: each packet goes in with its number in
+// decoding order as its time, and each picture comes out with the number of the packet it
+// was coded in and the decoding time of the packet whose arrival let it out (none for
+// those the end lets out). Only the order and those times are wanted, so the pictures are
+// decoded as roughly as the decoder allows.
+struct ShownPicture {
+    int64_t packet = 0;
+    int64_t releasedAt = AV_NOPTS_VALUE;
+};
+
 class ShownOrder {
 public:
     static std::unique_ptr<ShownOrder> open(const AVCodecParameters& parameters) {
@@ -80,16 +86,16 @@ public:
 
     // A packet the decoder refuses (damaged) shows nothing, as it would in the player.
     void send(AVPacket& packet, int64_t number) {
+        const int64_t arrival = packet.dts;
         packet.pts = number;
         if (avcodec_send_packet(decoder_.get(), &packet) >= 0) {
-            receive();
+            receive(arrival);
         }
     }
 
-    // The packet numbers of the pictures shown, in the order shown.
-    const std::vector<int64_t>& finish() {
+    const std::vector<ShownPicture>& finish() {
         if (avcodec_send_packet(decoder_.get(), nullptr) >= 0) {
-            receive();
+            receive(AV_NOPTS_VALUE);
         }
         return shown_;
     }
@@ -97,16 +103,16 @@ public:
 private:
     ShownOrder() = default;
 
-    void receive() {
+    void receive(int64_t arrival) {
         while (avcodec_receive_frame(decoder_.get(), frame_.get()) >= 0) {
-            shown_.push_back(frame_->pts);
+            shown_.push_back({frame_->pts, arrival});
             av_frame_unref(frame_.get());
         }
     }
 
     std::unique_ptr<AVCodecContext, DecoderFreer> decoder_;
     std::unique_ptr<AVFrame, FrameFreer> frame_;
-    std::vector<int64_t> shown_;
+    std::vector<ShownPicture> shown_;
 };
 
 // A packet as the index keeps it when the decoder is to order the frames.
@@ -116,27 +122,35 @@ struct DecodedPacket {
 };
 
 // The frames of a stream that stores no presentation times, as AVI keeps them: each
-// packet's time is its slot in decoding order, and the pictures take the same slots in
-// the order the decoder shows them, from the first packet's; each keyframe shown is
-// decoded from its own slot.
-std::optional<VideoPacketTimes> decodedOrderTimes(const std::vector<int64_t>& shown,
+// packet's time is its slot in decoding order. A picture is shown at the slot of the
+// packet that let it out of the decoder, less the decoder's delay, so that the first is
+// shown at the first packet's slot: the slots a container leaves empty (frames a capture
+// dropped) stay empty on screen. Each keyframe shown is decoded from its own slot.
+std::optional<VideoPacketTimes> decodedOrderTimes(const std::vector<ShownPicture>& shown,
                                                   const std::vector<DecodedPacket>& packets, AVRational rate,
                                                   double timeBase) {
     if (shown.empty() || packets.empty() || packets.front().dts == AV_NOPTS_VALUE || rate.num <= 0 ||
         rate.den <= 0) {
         return std::nullopt;
     }
-    const double fps = av_q2d(rate);
+    const double slot = 1 / av_q2d(rate);
     const double first = double(packets.front().dts) * timeBase;
+    const int64_t firstArrival = shown.front().releasedAt;
     VideoPacketTimes found;
-    for (std::size_t frame = 0; frame < shown.size(); ++frame) {
-        const double time = first + double(frame) / fps;
+    for (const ShownPicture& picture : shown) {
+        double time = first;
+        if (picture.releasedAt != AV_NOPTS_VALUE && firstArrival != AV_NOPTS_VALUE) {
+            time += double(picture.releasedAt - firstArrival) * timeBase;
+        }
+        // Pictures let out together (by one packet, or by the end) follow one slot apart.
+        if (!found.times.empty()) {
+            time = std::max(time, found.times.back() + slot);
+        }
         found.times.push_back(time);
-        const int64_t number = shown[frame];
-        if (number < 0 || std::size_t(number) >= packets.size()) {
+        if (picture.packet < 0 || std::size_t(picture.packet) >= packets.size()) {
             continue;
         }
-        const DecodedPacket& packet = packets[std::size_t(number)];
+        const DecodedPacket& packet = packets[std::size_t(picture.packet)];
         if (packet.keyframe && packet.dts != AV_NOPTS_VALUE) {
             found.keyframes.push_back({time, double(packet.dts) * timeBase});
         }
@@ -149,7 +163,15 @@ std::optional<VideoPacketTimes> decodedOrderTimes(const std::vector<int64_t>& sh
 std::optional<VideoPacketTimes> readVideoPacketTimes(const std::string& url,
                                                      const std::atomic<bool>& cancelled) {
     AVFormatContext* opened = nullptr;
-    if (avformat_open_input(&opened, url.c_str(), nullptr, nullptr) < 0) {
+    // The player's demuxer reads MP4 and QuickTime edit lists as a shift of every time, the
+    // frames an edit list hides before the start, not as packets marked discarded whose
+    // times are moved to start on the first frame kept: the index has to see the times
+    // the player shows, which differ by the part of a frame where the edit begins.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "advanced_editlist", "0", 0);
+    const int openedStatus = avformat_open_input(&opened, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (openedStatus < 0) {
         return std::nullopt;
     }
     std::unique_ptr<AVFormatContext, InputCloser> input(opened);

@@ -1,9 +1,11 @@
 #pragma once
 // The presentation times of a media file's video frames, read by demuxing its video
-// packets, in seconds of the stream's own clock. Packets the container marks as discarded
-// (those an edit list hides) are no frames. A stream whose first packet carries no
+// packets, in seconds of the stream's own clock as the player reads it: an MP4 edit list
+// moves every time, so the frames it hides come before the start; packets a container
+// marks as discarded are no frames. A stream whose first packet carries no
 // presentation time (AVI stores none) is also decoded, cheaply, to learn the order its
-// frames are shown in: they take the stream's slots of decoding time in that order.
+// frames are shown in and when: each at the slot of decoding time at which the decoder lets
+// it out, less the decoder's delay, so the slots a capture left empty stay empty.
 
 #include "platform/FrameTimes.h"
 
