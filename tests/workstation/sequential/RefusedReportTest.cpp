@@ -24,10 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using seqtest::child;
-
-void click(QDialog& dialog, const char* name) {
-    child<QAbstractButton>(dialog, name)->click();
-}
+using seqtest::click;
 
 class RefusedReport : public ::testing::Test, protected seqtest::WiredWindows {
 protected:

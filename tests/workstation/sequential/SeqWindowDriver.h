@@ -2,6 +2,7 @@
 // Driving the sequential settings window in tests: its controls by name, the entries of a
 // list, and codes added to the givens or targets the way a person picks them.
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,6 +17,11 @@ template <class W> W* child(QDialog& dialog, const std::string& name) {
     W* widget = dialog.findChild<W*>(QString::fromStdString(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
+}
+
+// Presses the button, check box or option of that name.
+inline void click(QDialog& dialog, const char* name) {
+    child<QAbstractButton>(dialog, name)->click();
 }
 
 inline std::vector<std::string> itemsOf(QDialog& dialog, const char* list) {

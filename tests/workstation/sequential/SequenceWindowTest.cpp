@@ -29,11 +29,8 @@ namespace {
 using namespace analtest;
 using platform::Answer;
 using seqtest::child;
+using seqtest::click;
 using seqtest::itemsOf;
-
-void click(QDialog& dialog, const char* button) {
-    child<QPushButton>(dialog, button)->click();
-}
 
 class SequenceWindow : public ::testing::Test, protected seqtest::WiredWindows {
 protected:
