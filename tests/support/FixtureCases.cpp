@@ -141,6 +141,20 @@ std::vector<std::string> caseFolderNames(const std::filesystem::path& root) {
     return names;
 }
 
+std::vector<std::string> caseFolderNamesWhere(const std::filesystem::path& root, const std::string& key,
+                                              const std::vector<std::string>& values) {
+    std::vector<std::string> names;
+    for (const std::string& name : caseFolderNames(root)) {
+        const auto settings = readCaseSettings(root / name / "case.txt");
+        const auto value = settings.find(key);
+        if (value != settings.end() &&
+            std::find(values.begin(), values.end(), value->second) != values.end()) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
 std::string caseTestName(const ::testing::TestParamInfo<std::string>& info) {
     std::string name = info.param;
     std::replace(name.begin(), name.end(), '-', '_');

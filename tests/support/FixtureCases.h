@@ -31,6 +31,10 @@ std::string caseText(const std::string& text);
 bool reportAbsentAsExpected(const std::filesystem::path& report, const std::filesystem::path& expectedFile);
 // The names of the case folders below root, sorted.
 std::vector<std::string> caseFolderNames(const std::filesystem::path& root);
+// The case folders below root whose case.txt gives `key` one of `values`, sorted: one family
+// can hold cases that different test programs run.
+std::vector<std::string> caseFolderNamesWhere(const std::filesystem::path& root, const std::string& key,
+                                              const std::vector<std::string>& values);
 // A case folder's name as a test name ("list-csv" becomes "list_csv").
 std::string caseTestName(const ::testing::TestParamInfo<std::string>& info);
 

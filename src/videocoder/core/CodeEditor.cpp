@@ -1,7 +1,10 @@
 #include "videocoder/core/CodeEditor.h"
 
+#include "platform/RepeatedCodes.h"
 #include "textfile/NumberText.h"
+#include "videocoder/core/TextCase.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vc {
@@ -11,6 +14,16 @@ using platform::Buttons;
 using platform::Icon;
 
 constexpr int kFields = 3;
+constexpr int kGroupField = 3;
+
+// A group as kept: digits only, no more than 48.
+bool isGroupNumber(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    const std::size_t first = std::min(text.find_first_not_of('0'), text.size() - 1);
+    return text.size() - first <= 2 && std::stoi(text.substr(first)) < kBoundGroupNames;
+}
 
 const std::string kHelpText = "* Leave the mouse over each toolbar \r\n"
                               "  button to show its function. \r\n"
@@ -100,7 +113,7 @@ bool CodeEditor::Form_Unload() {
     }
     // A set unchanged since it was read or saved is not written again; one whose save did
     // not happen (a cancelled name, a failed write) keeps the editor open with its codes.
-    if (table_.changed() && !table_.save()) {
+    if (table_.changed() && !saveTelling()) {
         return false;
     }
     loaded_ = false;
@@ -125,7 +138,7 @@ void CodeEditor::ToolbarAction(int index) {
         open();
         break;
     case kSaveAction:
-        table_.save();
+        saveTelling();
         break;
     case kSaveAsAction:
         saveAs();
@@ -203,17 +216,37 @@ void CodeEditor::revert() {
     Form_Load();
 }
 
+// One box for the action, naming the file the codes now belong to, however many saves it took.
 void CodeEditor::saveAs() {
-    if (table_.differences().saveAsSavesFirst) {
-        table_.save();
-    }
+    bool wrote = table_.differences().saveAsSavesFirst && table_.save();
     const std::string kept = table_.fileName();
     table_.fileName().clear();
-    table_.save();
+    wrote = table_.save() || wrote;
     if (table_.fileName().empty()) {
         table_.fileName() = kept;
     }
+    if (wrote) {
+        tellRepeatedCodes();
+    }
     Form_Load();
+}
+
+bool CodeEditor::saveTelling() {
+    if (!table_.save()) {
+        return false;
+    }
+    tellRepeatedCodes();
+    return true;
+}
+
+// The set is saved as it stands, as a person may be midway through a change; the box says
+// what the analyses will make of it.
+void CodeEditor::tellRepeatedCodes() {
+    std::vector<std::string> codes;
+    for (int row = 1; row <= std::min(table_.count(), table_.rows()); ++row) {
+        codes.push_back(table_.cell(1, row).asText());
+    }
+    platform::tellRepeatedCodes(p_.dialogs, table_.fileName(), codes);
 }
 
 void CodeEditor::NewMnu_Click() {
@@ -228,7 +261,7 @@ void CodeEditor::NewMnu_Click() {
 // The workstation's New: the current set is saved, then a file of no codes with the current
 // group names is named. Cancelled, everything stays as it was; named, the group names go.
 void CodeEditor::newEmptySet() {
-    if (!table_.save() && table_.changed()) {
+    if (!saveTelling() && table_.changed()) {
         return; // the old set's changes would go with its codes
     }
     const std::string kept = table_.fileName();
@@ -361,10 +394,27 @@ bool CodeEditor::Fg2_KeyDown(int keyCode, int shift) {
     if (copy) {
         p_.clipboard.clear();
         p_.clipboard.setText(table_.cell(field, row).asText());
-    } else {
-        table_.cell(field, row) = textfile::Value::ofText(p_.clipboard.text());
+    } else if (typeCell(row, field, p_.clipboard.text())) {
         refreshCodes();
     }
+    return true;
+}
+
+bool CodeEditor::typeCell(int row, int field, const std::string& text) {
+    textfile::Value& cell = table_.cell(field, row);
+    if (field != kGroupField || text == cell.asText()) {
+        cell = textfile::Value::ofText(text);
+        return true;
+    }
+    const std::string group = trimBlanks(text);
+    if (!isGroupNumber(group)) {
+        p_.dialogs.messageBox("The group of code" + textfile::joinedNumber(row) +
+                                  " must be a number from 0 to " + std::to_string(kBoundGroupNames - 1) +
+                                  "; \"" + text + "\" was not kept.",
+                              "Invalid Group", Buttons::OK, Icon::Exclamation);
+        return false;
+    }
+    cell = textfile::Value::ofText(group);
     return true;
 }
 

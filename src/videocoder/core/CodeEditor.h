@@ -114,6 +114,10 @@ public:
     // True when the key was one of the clipboard keys (the grid does not see it then).
     bool Fg2_KeyDown(int keyCode, int shift);
     void Fg3_CellEdited();
+    // A text typed or picked into field 1..3 of row 1..rows(): kept as text. A group other
+    // than a number from 0 to 48 is refused with a box and the cell keeps what it held;
+    // false then.
+    bool typeCell(int row, int field, const std::string& text);
 
     // The group grid's rows 1..49, column 1, while loaded ("" otherwise).
     std::string groupDescription(int group) const;
@@ -132,6 +136,9 @@ private:
     void help();
     void newEmptySet();
     void renewCaption();
+    // Saves through the program, then says when codes of the saved set repeat.
+    bool saveTelling();
+    void tellRepeatedCodes();
     void refreshCodes();
 
     CodeTableBinding& table_;

@@ -1,5 +1,6 @@
 #include "videocoder/core/CodeSetFile.h"
 
+#include "platform/RepeatedCodes.h"
 #include "platform/SavedFile.h"
 #include "textfile/FieldReader.h"
 #include "textfile/Files.h"
@@ -166,6 +167,11 @@ bool OpenCodeFile(Globals& g, CoderLinks& links) {
             links.codeFrmGroups.at(g, static_cast<int>(group)) = groups[group];
         }
         c.baseline = codeSetText(g, links);
+        std::vector<std::string> codes;
+        for (int code = 1; code <= held; ++code) {
+            codes.push_back(c.gCodes.at(1, code).asText());
+        }
+        platform::tellRepeatedCodes(links.dialogs, c.gCodeFileName, codes);
         if (held != counted) {
             links.dialogs.messageBox(c.gCodeFileName + "\r\nThe count on line 1 says " +
                                          std::to_string(counted) + ", but the file holds " +

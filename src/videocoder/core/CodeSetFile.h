@@ -44,7 +44,8 @@ std::string codeFileText(const CodeSet& codes, const std::vector<std::string>& g
 // code set was read. A file that cannot be read shows the damaged-file box (naming the file
 // and the line where the codes fall short of the count) and leaves gCodeFileName empty, so
 // no later save writes over it unasked; one holding more codes than its count line says is
-// read whole, and a box says so.
+// read whole, and a box says so. A set whose codes repeat is read as it stands, and a box
+// names the file and the codes.
 bool OpenCodeFile(Globals& g, CoderLinks& links);
 // Closing the editor lets the code set go; the coding window's Code File field still names
 // the data's set. Reads that set again when none is open and the field names an existing file,

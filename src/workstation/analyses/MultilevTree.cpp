@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/RepeatedCodes.h"
 #include "textfile/RunError.h"
 #include "workstation/core/CodeSetFile.h"
 
@@ -14,6 +15,14 @@ bool blankText(const std::string& text) {
 }
 
 } // namespace
+
+std::string treeBuildFailure(const CodeSet& set, const std::string& codeFile) {
+    const std::vector<std::string> repeated = platform::repeatedCodes(set.CodeTable.codes(set.NumCodes));
+    if (repeated.empty()) {
+        return kTreeBuildFailed;
+    }
+    return kTreeBuildFailed + " " + platform::repeatedCodesSentence(codeFile, repeated);
+}
 
 bool BuildMultilevTree(const CodeSet& set, MultilevModel& model) {
     model = MultilevModel{};

@@ -39,6 +39,10 @@ struct MultilevModel {
 inline const std::string kTreeBuildFailed =
     "Error building the multi-level tree.  Check to be sure all your codes are unique.";
 
+// The box of a tree that cannot be built: kTreeBuildFailed, then, when codes of the set repeat,
+// the code-set file and those codes.
+std::string treeBuildFailure(const CodeSet& set, const std::string& codeFile);
+
 // Builds the tree afresh from the code set (nothing checked, options as loaded). False when
 // it cannot be built (two codes alike, a group without a name place); the nodes made so far stay.
 bool BuildMultilevTree(const CodeSet& set, MultilevModel& model);

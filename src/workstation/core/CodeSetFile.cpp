@@ -1,5 +1,6 @@
 #include "workstation/core/CodeSetFile.h"
 
+#include "platform/RepeatedCodes.h"
 #include "platform/SavedFile.h"
 #include "textfile/FieldReader.h"
 #include "textfile/Files.h"
@@ -133,9 +134,15 @@ bool takeCodeFile(Global& g, platform::Dialogs& dialogs, const std::string& path
         showLoadError(dialogs, path, reading.failure);
         return false;
     }
+    // Said when the file is taken in, not again each time the same file is read anew
+    // (Preferences' OK, the editor's Revert).
+    const bool newlyTaken = path != g.fileInUse;
     g.Code_File = path;
     g.fileInUse = path;
     useCodeSet(g, std::move(reading.contents));
+    if (newlyTaken) {
+        platform::tellRepeatedCodes(dialogs, path, g.CodeTable.codes(g.NumCodes));
+    }
     return true;
 }
 

@@ -34,7 +34,8 @@ enum class WhenRefused { KeepInUse, AskForAnother };
 // names the file in use again.
 std::int16_t OpenCodeFile(Global& g, platform::Platform& p, WhenRefused whenRefused = WhenRefused::KeepInUse);
 // Reads the file and makes it the code set in use and Code_File, or refuses it with the
-// message OpenCodeFile gives and changes nothing. True when it was read.
+// message OpenCodeFile gives and changes nothing. True when it was read. A file taken in
+// whose codes repeat is used as it stands, after a box that names it and the codes.
 bool takeCodeFile(Global& g, platform::Dialogs& dialogs, const std::string& path);
 // Reads a code-set file as it stands, with no dialog: the reading shared by OpenCodeFile
 // and the stand-alone collector. A file that cannot be read whole is refused.

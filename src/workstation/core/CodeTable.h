@@ -30,6 +30,8 @@ public:
 
     // Field 1 as text.
     std::string code(int row) const { return (*this)(1, row).asText(); }
+    // The codes of rows 1..count, as code() gives each.
+    std::vector<std::string> codes(int count) const;
     // code(row) == code without copying the code out, for lookups over every row.
     bool codeIs(int row, std::string_view code) const;
     std::string description(int row) const { return (*this)(2, row).asText(); }

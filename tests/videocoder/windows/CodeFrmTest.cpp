@@ -125,6 +125,63 @@ TEST(CodeFrm, GroupColumnPicksFromItsList) {
         << "the cell being edited reached the table before the save";
 }
 
+// Types into the group cell of the first code as a person does: the first key reaches the
+// grid and opens the cell's list, which has the focus for the other keys and Enter.
+void typeGroup(QTableView* fg2, const QString& typed) {
+    const QModelIndex cell = fg2->model()->index(0, 2);
+    fg2->setCurrentIndex(cell);
+    QTest::keyClicks(fg2, typed.left(1));
+    // Lists of earlier edits may wait for their deletion: this cell's is the one open on it.
+    auto* list = qobject_cast<QComboBox*>(fg2->indexWidget(cell));
+    ASSERT_NE(list, nullptr);
+    QTest::keyClicks(list, typed.mid(1));
+    QTest::keyClick(list, Qt::Key_Return);
+    // The grid takes the list's text once the list has handled the key.
+    ASSERT_TRUE(testsupport::waitFor([&] { return fg2->indexWidget(cell) == nullptr; }));
+}
+
+// Each group from 0 to 48 typed over each group that starts with the same digit is kept as
+// typed, never the next entry of the list that starts with the digit; a number outside the
+// list is refused with one box, and the cell keeps its group.
+TEST(CodeFrm, GroupTypedIntoTheCellIsKeptAsTypedAndOneOutsideTheListRefused) {
+    Coder c;
+    c.openSample();
+    c.codeFrm.show();
+    vc::CodeFrm& frm = c.frm();
+    ASSERT_TRUE(testsupport::waitFor([&] { return frm.isActiveWindow(); }));
+    QTableView* fg2 = c.grid("Fg2");
+    fg2->setFocus();
+    textfile::Value& group = c.g.codeSet.gCodes.at(3, 1);
+    std::vector<std::string> wrong;
+    for (int typed = 0; typed <= 48; ++typed) {
+        for (int held = 0; held <= 48; ++held) {
+            const std::string typedText = std::to_string(typed), heldText = std::to_string(held);
+            if (held == typed || typedText[0] != heldText[0]) {
+                continue;
+            }
+            group = textfile::Value::ofText(heldText);
+            frm.refreshCodes();
+            typeGroup(fg2, QString::fromStdString(typedText));
+            if (group.asText() != typedText || c.cell("Fg2", 0, 2) != typedText) {
+                wrong.push_back(typedText + " over " + heldText + " gave " + group.asText());
+            }
+        }
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+    EXPECT_TRUE(c.dialogs.boxes.empty());
+
+    group = textfile::Value::ofText("12");
+    frm.refreshCodes();
+    typeGroup(fg2, "49");
+    ASSERT_EQ(c.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(c.dialogs.boxes[0].text,
+              "The group of code 1 must be a number from 0 to 48; \"49\" was not kept.");
+    EXPECT_EQ(c.dialogs.boxes[0].title, "Invalid Group");
+    EXPECT_EQ(group, textfile::Value::ofText("12"));
+    EXPECT_EQ(c.cell("Fg2", 0, 2), "12");
+    EXPECT_EQ(fg2->indexWidget(fg2->model()->index(0, 2)), nullptr) << "the edit ended";
+}
+
 // Ctrl+S saves; Ctrl+X is Exit, which saves and closes; the clipboard keys work on the grid.
 TEST(CodeFrm, KeysSaveExitAndCopy) {
     Coder c;

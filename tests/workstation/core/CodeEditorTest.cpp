@@ -347,6 +347,47 @@ TEST_P(CodeEditorTest, ClipboardKeysWithExactShiftStates) {
     }
 }
 
+// A group typed or pasted is kept as typed when it is a number from 0 to 48 (blanks around it
+// dropped); anything else is refused with a box and the cell keeps its group. Leaving a cell
+// with the text it held is no refusal, even when that text is no group.
+TEST_P(CodeEditorTest, GroupCellKeepsANumberFrom0To48AndRefusesAnyOther) {
+    struct Case {
+        const char* typed;
+        bool pasted;
+        const char* groupAfter; // as the row's write form ends
+    };
+    const std::vector<Case> cases = {
+        {"1", false, "\"1\""},   {"10", false, "\"10\""}, {"48", false, "\"48\""}, {"0", false, "\"0\""},
+        {" 7 ", false, "\"7\""}, {"07", false, "\"07\""}, {"2", false, "\"2\""},   {"11", true, "\"11\""},
+        {"49", false, "2"},      {"100", false, "2"},     {"-1", false, "2"},      {"1.5", false, "2"},
+        {"x", false, "2"},       {"", false, "2"},        {"99", true, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pasted ? "pasted " : "typed ") + "'" + c.typed + "'");
+        SetUp();
+        start();
+        if (c.pasted) {
+            rig->doubles().clipboard.held = c.typed;
+            rig->view().row = 2;
+            rig->view().field = 3;
+            EXPECT_TRUE(editor().Fg2_KeyDown(vc::kEditorKeyV, vc::kEditorCtrlAlone));
+        } else {
+            editor().typeCell(2, 3, c.typed);
+        }
+        EXPECT_EQ(rig->rows()[1], std::string("\"B\",\"Beta\",") + c.groupAfter);
+        if (std::string(c.groupAfter) != "2") {
+            EXPECT_TRUE(dialogs().boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(dialogs().boxes[0].text,
+                  std::string("The group of code 2 must be a number from 0 to 48; \"") + c.typed +
+                      "\" was not kept.");
+        EXPECT_EQ(dialogs().boxes[0].title, "Invalid Group");
+        EXPECT_EQ(dialogs().boxes[0].buttons, Buttons::OK);
+    }
+}
+
 // Load: the coder places the window where it was stored, the workstation centres it; the
 // caption, the headers and the group column's list; a count of 0 becomes one code in the coder
 // and stays 0 over one empty row in the workstation, which keeps its group names.

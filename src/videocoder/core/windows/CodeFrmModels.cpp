@@ -3,6 +3,8 @@
 #include "platform/qt/TextBridge.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace vc {
 
@@ -22,7 +24,7 @@ std::string CodeTableModel::text(int row, int column) const {
 }
 
 void CodeTableModel::setText(int row, int column, const std::string& text) {
-    editor_.table().cell(column + 1, row + 1) = textfile::Value::ofText(text);
+    editor_.typeCell(row + 1, column + 1, text);
 }
 
 QVariant CodeTableModel::columnTitle(int column) const {
@@ -54,20 +56,32 @@ QWidget* GroupListDelegate::createEditor(QWidget* parent, const QStyleOptionView
     auto* list = new QComboBox(parent);
     list->setObjectName(QStringLiteral("groupList"));
     list->addItems(entries_);
+    // Digits typed go into the cell as typed: no jump to the next entry that starts with the
+    // digit, no completion to a longer number, and no entry added by Enter.
+    list->setEditable(true);
+    list->setCompleter(nullptr);
+    list->setInsertPolicy(QComboBox::NoInsert);
     return list;
 }
 
 void GroupListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* list = static_cast<QComboBox*>(editor);
-    list->setCurrentIndex(list->findText(index.data(Qt::EditRole).toString()));
+    const QString value = index.data(Qt::EditRole).toString();
+    list->setCurrentIndex(list->findText(value));
+    list->setEditText(value);
+    // The first key typed replaces the group the cell held.
+    list->lineEdit()->selectAll();
 }
 
 void GroupListDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                      const QModelIndex& index) const {
-    auto* list = static_cast<QComboBox*>(editor);
-    if (list->currentIndex() >= 0) {
-        model->setData(index, list->currentText(), Qt::EditRole);
+    // A refusal's box takes the focus from the list, which commits it once more: the list is
+    // taken once.
+    if (committing_) {
+        return;
     }
+    const QScopedValueRollback<bool> once(committing_, true);
+    model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
 }
 
 } // namespace vc

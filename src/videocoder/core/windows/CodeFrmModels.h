@@ -50,7 +50,7 @@ private:
     CodeEditor& editor_;
 };
 
-// The group column's drop-down list: pick one of the entries.
+// The group column's drop-down list: pick one of the entries or type a group.
 class GroupListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -63,6 +63,7 @@ public:
 
 private:
     QStringList entries_;
+    mutable bool committing_ = false;
 };
 
 } // namespace vc

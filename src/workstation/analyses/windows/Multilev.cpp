@@ -126,7 +126,8 @@ void Multilev::Form_Load() {
     fillTree();
     showOptions();
     if (!built) {
-        p_.dialogs.messageBox(kTreeBuildFailed, kProgramTitle, platform::Buttons::OK, platform::Icon::None);
+        p_.dialogs.messageBox(treeBuildFailure(g_, g_.Code_File), kProgramTitle, platform::Buttons::OK,
+                              platform::Icon::None);
         g_.RunCancelled = textfile::kTrue;
     }
 }
