@@ -75,11 +75,13 @@ std::string characterName(char ch) {
 
 constexpr std::string_view kNotEntered = "The text was not entered.";
 
-// The refusal of a character in a cell, `outcome` saying what then happened.
+// The refusal of a character in a cell, `outcome` saying what then happened. Row 0 names the
+// column alone, for a reader whose box names the line of the file instead.
 std::string refusalText(char ch, int column, int row, std::string_view outcome = kNotEntered) {
-    return "Row " + std::to_string(row) + ", column " + std::to_string(column) + " cannot hold " +
-           characterName(ch) + ": the data file would not open again to the same cells. " +
-           std::string(outcome);
+    const std::string cell = row > 0 ? "Row " + std::to_string(row) + ", column " + std::to_string(column)
+                                     : "Column " + std::to_string(column);
+    return cell + " cannot hold " + characterName(ch) +
+           ": the data file would not open again to the same cells. " + std::string(outcome);
 }
 
 int columnCount(const DataTable& data) {
@@ -101,14 +103,14 @@ int countFor(const DataTable& data, const std::vector<CellEntry>& entries, int w
     return columns;
 }
 
-} // namespace
-
-std::string cellEntryRefusal(const DataTable& data, const std::vector<CellEntry>& entries, int width) {
+// cellEntryRefusal(), naming the refused cell's row only when `namesRow`.
+std::string entryRefusal(const DataTable& data, const std::vector<CellEntry>& entries, int width,
+                         bool namesRow) {
     const std::string type = upperCase(data.gDataType);
     const int columns = countFor(data, entries, width);
     for (const CellEntry& entry : entries) {
         if (const char ch = unreadable(placeOf(type, columns, entry.column), entry.text); ch != '\0') {
-            return refusalText(ch, entry.column, entry.row);
+            return refusalText(ch, entry.column, namesRow ? entry.row : 0);
         }
     }
     const int was = columnCount(data);
@@ -135,6 +137,12 @@ std::string cellEntryRefusal(const DataTable& data, const std::vector<CellEntry>
     return {};
 }
 
+} // namespace
+
+std::string cellEntryRefusal(const DataTable& data, const std::vector<CellEntry>& entries, int width) {
+    return entryRefusal(data, entries, width, true);
+}
+
 bool admitCells(DataTable& data, platform::Dialogs& dialogs, const std::vector<CellEntry>& entries) {
     if (const std::string refusal = cellEntryRefusal(data, entries); !refusal.empty()) {
         dialogs.messageBox(refusal, kProgramTitle, platform::Buttons::OK, platform::Icon::Exclamation);
@@ -151,9 +159,9 @@ bool admitCell(DataTable& data, platform::Dialogs& dialogs, int column, int row,
 }
 
 void admitReadCells(DataTable& data, const std::vector<CellEntry>& entries, int width) {
-    if (std::string refusal = cellEntryRefusal(data, entries, width); !refusal.empty()) {
+    if (std::string refusal = entryRefusal(data, entries, width, false); !refusal.empty()) {
         refusal.replace(refusal.rfind(kNotEntered), kNotEntered.size(),
-                        "The rows from this one on were not read.");
+                        "The rows from this line on were not read.");
         throw textfile::RunError(textfile::kTypeMismatch, textfile::describeError(textfile::kTypeMismatch),
                                  refusal);
     }

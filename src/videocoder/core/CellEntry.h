@@ -33,7 +33,8 @@ std::string cellEntryRefusal(const DataTable& data, const std::vector<CellEntry>
 // widened to the last column they fill.
 bool admitCells(DataTable& data, platform::Dialogs& dialogs, const std::vector<CellEntry>& entries);
 bool admitCell(DataTable& data, platform::Dialogs& dialogs, int column, int row, std::string_view text);
-// The same for a file's rows: RunError 13 with the refusal as its reason.
+// The same for a file's rows: RunError 13 with the refusal as its reason, which names the
+// column and leaves the line to the reader's box.
 void admitReadCells(DataTable& data, const std::vector<CellEntry>& entries, int width = 0);
 
 // A cell the save writes at `columns` columns of a file of `type`: RunError 13 naming the

@@ -35,6 +35,17 @@ const std::array<const char*, kHeaderFields> kDoruLabels = {
     "Observer/Coder: ", "Notes: ",        "Vid File: ",      "Code File: ", "Start Frame: ",
     "End Frame: ",      "Date Started: ", "Date Completed: "};
 
+// The text without the CR LF, LF or CR it ends in.
+std::string_view withoutLastLineEnd(std::string_view text) {
+    if (!text.empty() && text.back() == '\n') {
+        text.remove_suffix(1);
+    }
+    if (!text.empty() && text.back() == '\r') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -62,17 +73,37 @@ void putPrintSingle(textfile::TextCursor& out, float value) {
     out.put(' ');
 }
 
-// A CSV cell: the text between double quotes, then a comma.
-void appendQuoted(std::string& text, std::string_view cell) {
-    text += '"';
-    text += cell;
-    text += "\",";
+// A CSV field as spreadsheets quote it, so that the import and a spreadsheet read the same
+// text back: between double quotes, each quote inside doubled. Commas and line ends stand
+// inside the quotes as they are.
+std::size_t quotedSize(std::string_view cell) {
+    return cell.size() + 2 + static_cast<std::size_t>(std::count(cell.begin(), cell.end(), '"'));
 }
-void putQuoted(textfile::TextCursor& out, std::string_view cell) {
-    char* at = out.take(cell.size() + 3);
+char* copyQuoted(char* at, std::string_view cell) {
     *at++ = '"';
+    for (std::size_t quote = cell.find('"'); quote != std::string_view::npos; quote = cell.find('"')) {
+        at = textfile::TextCursor::copy(at, cell.substr(0, quote + 1));
+        *at++ = '"';
+        cell.remove_prefix(quote + 1);
+    }
     at = textfile::TextCursor::copy(at, cell);
     *at++ = '"';
+    return at;
+}
+void appendQuoted(std::string& text, std::string_view cell) {
+    const std::size_t start = text.size();
+    text.resize(start + quotedSize(cell));
+    copyQuoted(text.data() + start, cell);
+}
+
+// A CSV cell: the field quoted, then a comma.
+void appendQuotedCell(std::string& text, std::string_view cell) {
+    appendQuoted(text, cell);
+    text += ',';
+}
+void putQuoted(textfile::TextCursor& out, std::string_view cell) {
+    char* at = out.take(quotedSize(cell) + 1);
+    at = copyQuoted(at, cell);
     *at = ',';
 }
 
@@ -81,21 +112,18 @@ void putQuoted(textfile::TextCursor& out, std::string_view cell) {
 // every row read from a file is; false, nothing written, when one is not.
 bool putViewedCells(textfile::TextCursor& out, const CellTable::RowCells& cells, int first, int last,
                     std::string_view rowEnd) {
-    constexpr std::size_t kQuotesAndComma = 3;
     std::size_t size = rowEnd.size();
     std::string_view cell;
     for (int column = first; column < last; ++column) {
         if (!cells.viewedText(column, cell)) {
             return false;
         }
-        size += cell.size() + kQuotesAndComma;
+        size += quotedSize(cell) + 1;
     }
     char* at = out.take(size);
     for (int column = first; column < last; ++column) {
         cells.viewedText(column, cell);
-        *at++ = '"';
-        at = textfile::TextCursor::copy(at, cell);
-        *at++ = '"';
+        at = copyQuoted(at, cell);
         *at++ = ',';
     }
     textfile::TextCursor::copy(at, rowEnd);
@@ -252,7 +280,16 @@ std::string BuildExportHeader(int mode, const HeaderFields& header, const VideoS
     std::string text;
     if (mode == 1) {
         for (int field = 0; field < kHeaderFields; ++field) {
-            text += (field > 0 ? ",\"" : "\"") + header[field] + "\"";
+            if (field > 0) {
+                text += ',';
+            }
+            std::string_view value = header[field];
+            // The notes hold each line with its line end; the last one closes the notes and is
+            // no text of theirs, which a spreadsheet would show as a blank line in the cell.
+            if (field == kNotesField) {
+                value = withoutLastLineEnd(value);
+            }
+            appendQuoted(text, value);
         }
     } else if (mode == 2) {
         text = s.gDoruFirstLine + kLineEnd;
@@ -315,7 +352,7 @@ std::string csvExportText(const DataTable& data, const GridLayout& grid, const H
     }
     std::string text;
     for (int column = 0; column < columns; ++column) {
-        appendQuoted(text, grid[column].title);
+        appendQuotedCell(text, grid[column].title);
     }
     text += kLineEnd;
     const bool convert = s.gTimeConvert != 0;

@@ -18,10 +18,10 @@ namespace vc {
 
 using HeaderFields = std::array<std::string, kHeaderFields>;
 
-// Mode 1: the CSV header line, the thirteen fields in double quotes between commas, no line
-// end. Mode 2: the DORU header block: the first line, a "+ " line per field (a notes field
-// of several lines gives a "+ " line for each further line that is not blank), then "- " and
-// the start time without a line end. Any other mode: "".
+// Mode 1: the CSV header line, the thirteen fields in double quotes between commas (a quote
+// inside doubled, the notes without the line end of their last line), no line end. Mode 2: the DORU header
+// block: the first line, a "+ " line per field (a notes field of several lines gives a "+ " line for each
+// further line that is not blank), then "- " and the start time without a line end. Any other mode: "".
 std::string BuildExportHeader(int mode, const HeaderFields& header, const VideoSettings& s);
 // The DORU form of a comma-separated code list: 'a,b' gives '[a][b]'; a list holding "["
 // comes back unchanged and a blank one as "".
@@ -30,8 +30,8 @@ std::string BracketCodes(const std::string& codes);
 // The name the export proposes: the data file's name without its folder, ".qvd" (in any
 // case) replaced by ".csv" or ".slt", or that appended.
 std::string defaultExportName(const std::string& fileName, bool events);
-// The CSV file: the grid's titles, one line per row (cells quoted, or times as numbers),
-// the header line last when asked for. Throws RunError for a time that cannot be read.
+// The CSV file: the grid's titles, one line per row (cells quoted, a quote inside doubled, or
+// times as numbers), the header line last when asked for. Throws RunError for a time that cannot be read.
 std::string csvExportText(const DataTable& data, const GridLayout& grid, const HeaderFields& header,
                           const VideoSettings& s);
 // A time as the CSV writes it when times are converted: hundredths of seconds for a text

@@ -9,6 +9,7 @@
 #include "videocoder/core/CellEntry.h"
 #include "videocoder/core/CodeLookup.h"
 #include "videocoder/core/CodeSetFile.h"
+#include "videocoder/core/CsvFields.h"
 #include "videocoder/core/DataFile.h"
 #include "videocoder/core/FileDialogs.h"
 #include "videocoder/core/RefreshDataGrid.h"
@@ -165,11 +166,13 @@ void readTranscriptAsEvents(DataFileReader& reader, Globals& g) {
 }
 
 // Runs an import into the open data: the rows read by a failure stay, and the grid shows them.
+// A failure names the line of the file where the row it stopped at starts.
 template <class Read> void importIntoOpenData(CoderLinks& links, const std::string& path, Read&& read) {
+    int line = 0;
     try {
-        read(textfile::readWholeFile(path));
+        read(textfile::readWholeFile(path), &line);
     } catch (const RunError& e) {
-        showLoadFailure(links.dialogs, e, path, 0);
+        showLoadFailure(links.dialogs, e, path, line);
     }
     links.dataFrm.port().autoSize(0, kLastSizedColumn);
     links.dataFrm.port().refresh();
@@ -297,66 +300,6 @@ private:
     std::vector<std::pair<int, Value>> others_;
 };
 
-// The comma/quote fields of CSV bytes, as textfile::FieldReader reads them, as views into
-// the bytes: blanks before a field skipped; a quoted field up to its closing quote or the
-// line end, what follows it up to the delimiter dropped; a bare field up to a comma or line
-// end, its trailing blanks dropped; the delimiter (a comma, CR LF, LF or a lone CR) taken.
-class CsvFields {
-public:
-    explicit CsvFields(std::string_view bytes) : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
-    bool atEnd() const { return at_ == end_; }
-    const char* at() const { return at_; }
-    // The next field's text into `text`; true when it was quoted.
-    bool next(std::string_view& text) {
-        const char* at = at_;
-        while (at != end_ && (*at == ' ' || *at == '\t')) {
-            ++at;
-        }
-        bool quoted = false;
-        if (at != end_ && *at == '"') {
-            const char* const begin = ++at;
-            while (at != end_ && *at != '"' && !lineEnd(*at)) {
-                ++at;
-            }
-            text = std::string_view(begin, static_cast<std::size_t>(at - begin));
-            quoted = true;
-            if (at != end_ && *at == '"') {
-                ++at;
-            }
-            while (at != end_ && *at != ',' && !lineEnd(*at)) {
-                ++at;
-            }
-        } else {
-            const char* const begin = at;
-            while (at != end_ && *at != ',' && !lineEnd(*at)) {
-                ++at;
-            }
-            const char* last = at;
-            while (last != begin && (last[-1] == ' ' || last[-1] == '\t')) {
-                --last;
-            }
-            text = std::string_view(begin, static_cast<std::size_t>(last - begin));
-        }
-        if (at != end_ && *at == ',') {
-            ++at;
-        } else {
-            if (at != end_ && *at == '\r') {
-                ++at;
-            }
-            if (at != end_ && *at == '\n') {
-                ++at;
-            }
-        }
-        at_ = at;
-        return quoted;
-    }
-
-private:
-    static bool lineEnd(char c) { return c == '\r' || c == '\n'; }
-    const char* at_;
-    const char* end_;
-};
-
 // A bare field as FieldReader::readValue() takes it: a whole number of up to 15 characters
 // read directly (exact in a double), any other through the general parse.
 bool bareNumber(std::string_view text, double& value) {
@@ -395,6 +338,11 @@ public:
     void clear() { others_.clear(); }
     // Where the text of field `column` (1..kDataColumns) goes.
     std::string_view& text(int column) { return texts_[static_cast<std::size_t>(column - 1)]; }
+    // Field `column` was quoted with a text that is not as it stands in the bytes.
+    void ownText(int column, std::string_view text) {
+        texts_[static_cast<std::size_t>(column - 1)] = {};
+        others_.push_back({column, Value::ofText(std::string(text))});
+    }
     // Field `column` was bare: nothing, #NULL# and numbers are no texts. A number too large
     // for a double is not taken; its failure comes back to be thrown once the row is in.
     std::exception_ptr bare(int column) {
@@ -487,24 +435,34 @@ std::int16_t CountCommas(std::string_view text) {
     return textfile::toInt16(static_cast<double>(std::count(text.begin(), text.end(), ',')));
 }
 
-void appendDoruRows(std::string_view bytes, DataTable& data) {
-    appendDoruFile(std::string(bytes), data);
+void appendDoruRows(std::string_view bytes, DataTable& data, int* line) {
+    appendDoruFile(std::string(bytes), data, line);
 }
 
-void appendDoruFile(std::string bytes, DataTable& data) {
+void appendDoruFile(std::string bytes, DataTable& data, int* line) {
     narrowBlankTable(data.gData, kDoruColumns);
     // The texts stay in the file's bytes, which the table keeps.
     const std::string_view kept = data.gData.keep(std::move(bytes));
     reserveRowsFor(data.gData, kept.size() / kDoruBytesPerRow + 1, kept.size());
     DoruRow pending;
     bool first = true;
-    const auto startRow = [&] {
+    int lineRead = 0;
+    int pendingLine = 0; // where the pending row starts
+    const auto putPending = [&] {
+        if (line != nullptr) {
+            *line = pendingLine;
+        }
         pending.putInto(data);
+    };
+    const auto startRow = [&] {
+        putPending();
         pending.start(first ? addRow(data) : addRowAtEnd(data));
+        pendingLine = lineRead;
         first = false;
     };
     bool newRow = true;
     for (std::size_t at = textfile::byteOrderMarkLength(kept); at < kept.size();) {
+        ++lineRead;
         const std::size_t end = textfile::lineEndFrom(kept, at);
         const std::string_view line = kept.substr(at, end - at);
         at = textfile::pastLineEnd(kept, end);
@@ -540,52 +498,67 @@ void appendDoruFile(std::string bytes, DataTable& data) {
         }
         newRow = true;
     }
-    pending.putInto(data);
+    putPending();
 }
 
-void appendCsvRows(std::string_view bytes, DataTable& data) {
-    appendCsvFile(std::string(bytes), data);
+void appendCsvRows(std::string_view bytes, DataTable& data, int* line) {
+    appendCsvFile(std::string(bytes), data, line);
 }
 
-void appendCsvFile(std::string bytes, DataTable& data) {
+void appendCsvFile(std::string bytes, DataTable& data, int* line) {
     const std::string_view body = std::string_view(bytes).substr(textfile::byteOrderMarkLength(bytes));
     if (body.empty()) {
         throw RunError(textfile::kInputPastEndOfFile);
     }
     const std::size_t firstLine = std::min(body.find_first_of("\r\n"), body.size());
-    const int fields = CountCommas(body.substr(0, firstLine)) + 1;
-    narrowBlankTable(data.gData, std::min(fields, kDataColumns));
+    const int firstFields = CountCommas(body.substr(0, firstLine)) + 1;
+    narrowBlankTable(data.gData, std::min(firstFields, kDataColumns));
     // The texts stay in the file's bytes, which the table keeps.
     const std::string_view kept = data.gData.keep(std::move(bytes));
     CsvFields scan(kept.substr(textfile::byteOrderMarkLength(kept)));
     // As many rows as lines as long as the first, as a guess.
     reserveRowsFor(data.gData, kept.size() / (firstLine + 2) + 1, kept.size());
     CsvRowCells cells;
+    std::string own;
     int widest = 0;
+    // Every record (a line, with the line ends inside its quoted fields) is one row of all its
+    // fields, so that a title line and a header line come in whole, each as a row of its own.
     for (bool first = true; !scan.atEnd(); first = false) {
         const int row = first ? addRow(data) : addRowAtEnd(data);
+        if (line != nullptr) {
+            *line = scan.line();
+        }
         const char* const start = scan.at();
         cells.clear();
         std::exception_ptr failure;
-        int taken = 0;         // the fields read whole; a row that fails keeps them
-        std::string_view past; // a field past the last column
-        for (int field = 1; field <= fields && !scan.atEnd(); ++field) {
-            std::string_view& text = field <= kDataColumns ? cells.text(field) : past;
-            const bool quoted = scan.next(text);
-            const bool filled = !text.empty(); // Empty and "" are not
+        int taken = 0; // the fields read whole; a row that fails keeps them
+        bool recordEnded = false;
+        for (int field = 1; !recordEnded; ++field) {
+            const CsvFields::Field read = scan.next(own);
+            recordEnded = read.lastOfRecord;
+            const bool filled = !read.text.empty(); // Empty and "" are not
             if (filled) {
                 widest = std::max(widest, field);
             }
             if (field > kDataColumns) {
                 // A field is read as a value before its column is checked: a number too large
                 // fails first.
-                if (filled && (failure = quoted ? nullptr : overflowOf(text)) == nullptr) {
-                    failure = std::make_exception_ptr(RunError(textfile::kSubscriptOutOfRange));
+                if (filled && (failure = read.quoted ? nullptr : overflowOf(read.text)) == nullptr) {
+                    failure = std::make_exception_ptr(RunError(
+                        textfile::kSubscriptOutOfRange,
+                        textfile::describeError(textfile::kSubscriptOutOfRange),
+                        "Column " + std::to_string(field) + " lies past the " + std::to_string(kDataColumns) +
+                            " columns a data file holds. The rows from this line on were not read."));
                 }
                 if (failure != nullptr) {
                     break;
                 }
-            } else if (!quoted && (failure = cells.bare(field)) != nullptr) {
+                continue;
+            }
+            cells.text(field) = read.text;
+            if (read.inOwn) {
+                cells.ownText(field, read.text);
+            } else if (!read.quoted && (failure = cells.bare(field)) != nullptr) {
                 break;
             }
             taken = field;
@@ -598,12 +571,9 @@ void appendCsvFile(std::string bytes, DataTable& data) {
     }
 }
 
-void appendDataFileRows(std::string_view bytes, DataTable& data) {
-    appendDataFile(std::string(bytes), data);
-}
+namespace {
 
-void appendDataFile(std::string bytes, DataTable& data) {
-    DataFileReader reader{std::move(bytes)};
+void appendDataFileBody(DataFileReader& reader, DataTable& data, int& rowLine) {
     reader.readType();
     std::array<std::string, kHeaderFields> header;
     reader.readHeader(header);
@@ -611,6 +581,7 @@ void appendDataFile(std::string bytes, DataTable& data) {
     if (type == "EVENTS") {
         const std::int32_t rows = textfile::toInt32(reader.readCountLine().asNumber());
         const std::int32_t columns = textfile::toInt32(reader.readCountLine().asNumber());
+        const int countLine = reader.line();
         if (columns < 1 || columns > kDataColumns) {
             throw RunError(textfile::kSubscriptOutOfRange);
         }
@@ -622,6 +593,7 @@ void appendDataFile(std::string bytes, DataTable& data) {
         textfile::QvdRow split;
         std::size_t at = body;
         for (int n = 1; n <= rows; ++n) {
+            rowLine = countLine + n;
             if (at >= kept.size()) {
                 throw RunError(textfile::kInputPastEndOfFile);
             }
@@ -639,14 +611,35 @@ void appendDataFile(std::string bytes, DataTable& data) {
         }
     } else if (type == "TRANSCRIPT") {
         const std::int32_t rows = textfile::toInt32(reader.readCountLine().asNumber());
+        const int countLine = reader.line();
         std::string time, codes, utterance;
         for (int n = 1; n <= rows; ++n) {
+            rowLine = countLine + n;
             const std::string_view line = reader.nextLine();
             const int row = addRow(data);
             SplitTranscriptLine(line, time, codes, utterance);
             admitRow(data, row, {{1, row, time}, {2, row, codes}, {3, row, utterance}});
             putTranscriptRow(data, row, line);
         }
+    }
+}
+
+} // namespace
+
+void appendDataFileRows(std::string_view bytes, DataTable& data, int* line) {
+    appendDataFile(std::string(bytes), data, line);
+}
+
+void appendDataFile(std::string bytes, DataTable& data, int* line) {
+    DataFileReader reader{std::move(bytes)};
+    int rowLine = 0; // the line of the body row being read; 0 while the reader reads
+    try {
+        appendDataFileBody(reader, data, rowLine);
+    } catch (const RunError&) {
+        if (line != nullptr) {
+            *line = rowLine > 0 ? rowLine : reader.line();
+        }
+        throw;
     }
 }
 
@@ -669,11 +662,12 @@ bool ImportDoru(Globals& g, CoderLinks& links) {
     g.data.gFileName = textfile::companionName(path, ".qvd");
     g.data.unconfirmedName = g.data.gFileName;
     layOutFor(g, links, "TRANSCRIPT");
+    int line = 0;
     try {
-        appendDoruFile(std::move(bytes), g.data);
+        appendDoruFile(std::move(bytes), g.data, &line);
     } catch (const RunError& e) {
         // The rows before the one refused stay.
-        showLoadFailure(links.dialogs, e, path, 0);
+        showLoadFailure(links.dialogs, e, path, line);
     }
     links.dataFrm.port().autoSize(0, kLastImportSizedColumn);
     return true;
@@ -727,7 +721,8 @@ void ImportCsv(Globals& g, CoderLinks& links) {
     if (path.empty()) {
         return;
     }
-    importIntoOpenData(links, path, [&](std::string bytes) { appendCsvFile(std::move(bytes), g.data); });
+    importIntoOpenData(links, path,
+                       [&](std::string bytes, int* line) { appendCsvFile(std::move(bytes), g.data, line); });
 }
 
 void MergeDataFile(Globals& g, CoderLinks& links) {
@@ -736,7 +731,8 @@ void MergeDataFile(Globals& g, CoderLinks& links) {
     if (path.empty()) {
         return;
     }
-    importIntoOpenData(links, path, [&](std::string bytes) { appendDataFile(std::move(bytes), g.data); });
+    importIntoOpenData(links, path,
+                       [&](std::string bytes, int* line) { appendDataFile(std::move(bytes), g.data, line); });
 }
 
 void openImportedData(Globals& g, CoderLinks& links) {

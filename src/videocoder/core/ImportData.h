@@ -26,22 +26,26 @@ void SplitTranscriptCodes(std::string_view line, std::string& time, std::string&
                           std::vector<std::string>& codes);
 std::int16_t CountCommas(std::string_view text);
 
+// The readers below take `line`, when given, to keep the line (from 1) of the file where the
+// row being read starts, or where the read failed: what a failure names.
+
 // The rows a DORU transcript's bytes give, appended after gRowCount.
-void appendDoruRows(std::string_view bytes, DataTable& data);
+void appendDoruRows(std::string_view bytes, DataTable& data, int* line = nullptr);
 // appendDoruRows() on bytes the table then keeps, its texts viewed in them.
-void appendDoruFile(std::string bytes, DataTable& data);
-// The rows of a CSV file's bytes appended after gRowCount, as many fields per row as the
-// first line has; every line a row. Throws RunError (the rows read by then stay, counted):
-// 9 for a non-empty field past column 50, 62 for a file with no line.
-void appendCsvRows(std::string_view bytes, DataTable& data);
+void appendDoruFile(std::string bytes, DataTable& data, int* line = nullptr);
+// The rows of a CSV file's bytes appended after gRowCount, one row of all its fields per
+// record (a line, with the line ends inside its quoted fields). Throws RunError (the rows read
+// by then stay, counted): 9 for a non-empty field past column 50, 62 for a file with no line,
+// 13 for a text the data file could not hold in its column.
+void appendCsvRows(std::string_view bytes, DataTable& data, int* line = nullptr);
 // appendCsvRows() on bytes the table then keeps, its texts viewed in them.
-void appendCsvFile(std::string bytes, DataTable& data);
+void appendCsvFile(std::string bytes, DataTable& data, int* line = nullptr);
 // The body rows of a data file's bytes appended after gRowCount, split as the open data's
 // type reads them; the file's header is skipped and its type not checked. Throws RunError as
 // appendCsvRows does.
-void appendDataFileRows(std::string_view bytes, DataTable& data);
+void appendDataFileRows(std::string_view bytes, DataTable& data, int* line = nullptr);
 // appendDataFileRows() on bytes the table then keeps, its texts viewed in them.
-void appendDataFile(std::string bytes, DataTable& data);
+void appendDataFile(std::string bytes, DataTable& data, int* line = nullptr);
 
 // "Import a DORU File...": refused while a data file is named; true when the rows were read.
 // The data takes the transcript's name with ".qvd", which its first save asks before replacing.

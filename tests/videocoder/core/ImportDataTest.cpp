@@ -64,6 +64,39 @@ TEST(ImportCsv, ThreeLinesOfTwoCommasGiveThreeRowsOfThreeFields) {
     EXPECT_EQ(d.gData.at(3, 3).asText(), "i");
 }
 
+TEST(ImportCsv, QuotedFieldsReadAsSpreadsheetsAndEarlierExportsWroteThem) {
+    struct Case {
+        const char* csv;
+        std::vector<std::string> cells;
+    };
+    const std::vector<Case> cases = {
+        {"\"x\",\"a\"\"b, c\"\r\n", {"x", "a\"b, c"}},           // a doubled quote is one
+        {"x,\"\"\"\"\r\n", {"x", "\""}},                         // a field that is one quote
+        {" \"a\" ,b \r\n", {"a", "b"}},                          // blanks around the fields
+        {"x,\"say \"hi\" now\"\r\n", {"x", "say \"hi\" now"}},   // an earlier export's quotes
+        {"x,\"she said \"hi\"\"\r\n", {"x", "she said \"hi\""}}, // ... the last one closing it
+        {"a,b,c,d\r\ne\r\n", {"e"}},                             // a short line does not run on
+    };
+    for (const Case& c : cases) {
+        vc::DataTable d;
+        d.gDataType = "EVENTS";
+        d.gColCount = Value::ofNumber(1);
+        d.gRowCount = Value::ofNumber(0);
+        try {
+            vc::appendCsvRows(c.csv, d);
+        } catch (const textfile::RunError& e) {
+            ADD_FAILURE() << c.csv << ": " << e.reason();
+            continue;
+        }
+        const int row = d.gData.rows();
+        for (std::size_t column = 0; column < c.cells.size() + 1; ++column) {
+            EXPECT_EQ(d.gData.at(static_cast<int>(column) + 1, row).asText(),
+                      column < c.cells.size() ? c.cells[column] : "")
+                << c.csv;
+        }
+    }
+}
+
 TEST(ImportCsv, AnEmptyFieldPastColumn50IsDroppedAndAFilledOneFails) {
     std::string line;
     for (int i = 1; i <= 50; ++i) {

@@ -54,22 +54,89 @@ void putPlainRow(vc::DataTable& data, const std::vector<std::pair<int, Value>>& 
     }
 }
 
+struct PlainCsvField {
+    std::string text;
+    bool quoted = false;
+};
+
+bool plainBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// One record's fields, a character at a time from `at`: a quoted field's doubled quote is
+// one, a quote followed (after blanks) by a comma, a line end or the end closes it, and any
+// other quote is text, as is every quote after it in that field.
+std::vector<PlainCsvField> plainCsvRecord(std::string_view bytes, std::size_t& at) {
+    std::vector<PlainCsvField> fields;
+    const std::size_t size = bytes.size();
+    const auto delimiterAt = [&](std::size_t k) {
+        return k == size || bytes[k] == ',' || bytes[k] == '\r' || bytes[k] == '\n';
+    };
+    for (;;) {
+        PlainCsvField field;
+        while (at < size && plainBlank(bytes[at])) {
+            ++at;
+        }
+        if (at < size && bytes[at] == '"') {
+            field.quoted = true;
+            bool quotesAsText = false;
+            for (++at; at < size; ++at) {
+                if (bytes[at] == '"') {
+                    if (!quotesAsText && at + 1 < size && bytes[at + 1] == '"') {
+                        field.text += '"';
+                        ++at;
+                        continue;
+                    }
+                    std::size_t k = at + 1;
+                    while (k < size && plainBlank(bytes[k])) {
+                        ++k;
+                    }
+                    if (delimiterAt(k)) {
+                        at = k;
+                        break;
+                    }
+                    quotesAsText = true;
+                }
+                field.text += bytes[at];
+            }
+        } else {
+            while (!delimiterAt(at)) {
+                field.text += bytes[at++];
+            }
+            while (!field.text.empty() && plainBlank(field.text.back())) {
+                field.text.pop_back();
+            }
+        }
+        fields.push_back(field);
+        if (at < size && bytes[at] == ',') {
+            ++at;
+            continue;
+        }
+        if (at < size) {
+            at += bytes[at] == '\r' && at + 1 < size && bytes[at + 1] == '\n' ? 2 : 1;
+        }
+        return fields;
+    }
+}
+
 void plainCsvRows(std::string_view bytes, vc::DataTable& data) {
     const std::string_view body = bytes.substr(textfile::byteOrderMarkLength(bytes));
     if (body.empty()) {
         throw RunError(textfile::kInputPastEndOfFile);
     }
-    const int fields = vc::CountCommas(body.substr(0, body.find_first_of("\r\n"))) + 1;
-    textfile::FieldReader in{std::string(bytes)};
     int widest = 0;
-    while (!in.atEnd()) {
+    for (std::size_t at = 0; at < body.size();) {
         addPlainRow(data);
         std::vector<std::pair<int, Value>> cells;
         std::exception_ptr failure;
-        for (int field = 1; field <= fields && !in.atEnd(); ++field) {
+        int field = 0;
+        for (const PlainCsvField& read : plainCsvRecord(body, at)) {
+            ++field;
             Value value;
             try {
-                value = in.readValue();
+                value = read.quoted         ? Value::ofText(read.text)
+                        : read.text.empty() ? Value::empty()
+                                            : textfile::FieldReader{read.text}.readValue();
             } catch (const RunError&) {
                 failure = std::current_exception();
                 break;
@@ -113,9 +180,11 @@ void fillOpenData(std::mt19937 random, vc::DataTable& data) {
 
 // A table's worth of lines, mostly of one width and plain cells, now and then not.
 std::string randomCsvTable(std::mt19937& random) {
-    static const std::vector<std::string> cells = {"\"A\"",     "\"\"", "",       "5",    "#NULL#",
-                                                   "\"x,y\"",   "a b",  "-0",     " 7",   "b ",
-                                                   "\"q\"junk", "a\"b", "\"open", "\xe9", "1e400"};
+    static const std::vector<std::string> cells = {
+        "\"A\"",   "\"\"", "",      "5",          "#NULL#",           "\"x,y\"",
+        "a b",     "-0",   " 7",    "b ",         "\"q\"junk",        "a\"b",
+        "\"open",  "\xe9", "1e400", "\"a\"\"b\"", "\"two\r\nlines\"", "\"say \"hi\" now\"",
+        "\"\"\"\""};
     const auto width = random() % 55 + 1;
     std::string text;
     for (auto rows = random() % 6 + 1; rows > 0; --rows) {
