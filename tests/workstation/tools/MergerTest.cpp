@@ -2,6 +2,7 @@
 // the tree's move rules, and the window from the main window's menu item to the merged file.
 #include "ToolsTestSupport.h"
 #include "support/FixtureCases.h"
+#include "support/OpenedEntries.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestFiles.h"
@@ -23,7 +24,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -288,36 +288,6 @@ TEST(MergerFrmWindow, MenuItemToMergedFile) {
     EXPECT_EQ(readBytes(scratch.file("both.eve")), readBytes(scratch.file("expected/both.eve")));
 }
 
-// The names of the entries of a folder that were opened while it lived (the folder's own
-// openings, to list it, are not counted).
-class OpenedEntries {
-public:
-    explicit OpenedEntries(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
-        inotify_add_watch(fd_, folder.c_str(), IN_OPEN);
-    }
-    ~OpenedEntries() { close(fd_); }
-    OpenedEntries(const OpenedEntries&) = delete;
-    OpenedEntries& operator=(const OpenedEntries&) = delete;
-
-    std::vector<std::string> names() {
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;) {
-            for (char* at = buffer; at < buffer + got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                if (event->len > 0) {
-                    names_.emplace_back(event->name);
-                }
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-        return names_;
-    }
-
-private:
-    int fd_;
-    std::vector<std::string> names_;
-};
-
 std::vector<std::string> listedFiles(MergerFrm& merger) {
     const QAbstractItemModel* rows = merger.findChild<QListView*>("File1")->model();
     std::vector<std::string> names;
@@ -350,7 +320,7 @@ TEST(MergerFrmWindow, ListingAFolderOpensNoEntryAndShowsOnlyRegularFiles) {
     testsupport::ScriptedPlatform sp;
     Global g;
     {
-        OpenedEntries opened(scratch.path().string());
+        testsupport::OpenedEntries opened(scratch.path().string());
         MergerFrm merger(g, sp.platform);
         merger.setFilePath(scratch.path().string());
         EXPECT_EQ(listedFiles(merger), (std::vector<std::string>{"A notes.txt", "b.eve", "to-b.eve"}));
