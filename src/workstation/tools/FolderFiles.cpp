@@ -1,20 +1,12 @@
 #include "workstation/tools/FolderFiles.h"
 
+#include "textfile/TextCase.h"
+
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 namespace ws {
-namespace {
-
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-} // namespace
 
 std::vector<std::string> regularFilesIn(const std::string& folder) {
     namespace fs = std::filesystem;
@@ -30,8 +22,8 @@ std::vector<std::string> regularFilesIn(const std::string& folder) {
         }
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = lowered(a);
-        const std::string lb = lowered(b);
+        const std::string la = textfile::lowerCase(a);
+        const std::string lb = textfile::lowerCase(b);
         return la != lb ? la < lb : a < b;
     });
     return names;
