@@ -2,6 +2,7 @@
 // caller names none, and the program choosers' filter.
 #include "platform/FileDialogFolders.h"
 #include "platform/qt/QtDialogs.h"
+#include "support/OpenedEntries.h"
 #include "support/ScratchFolder.h"
 #include "support/WaitFor.h"
 
@@ -171,6 +172,21 @@ TEST(QtDialogs, ATypedNamePatternListsTheFilesItMatches) {
         }
     });
     EXPECT_EQ(chosen, scratch.file("kid.vob"));
+}
+
+// A file whose name does not tell its type is not opened to guess it, so a folder holding a
+// special file that blocks a reader (/proc/kmsg) is listed like any other.
+TEST(QtDialogs, AFolderIsListedWithoutOpeningItsFiles) {
+    testsupport::ScratchFolder scratch;
+    std::ofstream(scratch.file("kid.eve")) << "Events\r\n";
+    std::ofstream(scratch.file("notes")) << "x";
+    testsupport::OpenedEntries opened(scratch.path().string());
+    platform::qt::QtDialogs dialogs;
+    runDialog(dialogs, requestFor("All Files (*.*)|*.*", scratch.file("x")), [&](QFileDialog& dialog) {
+        EXPECT_TRUE(lists(dialog, QStringList{"kid.eve", "notes"}));
+        dialog.reject();
+    });
+    EXPECT_EQ(opened.names(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -34,6 +34,9 @@ platform::Answer ScriptedDialogs::messageBox(const std::string& text, const std:
 std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, const std::string& title,
                                                      const std::string& defaultText) {
     boxes.push_back({prompt, title, Buttons::OKCancel, platform::Icon::None});
+    if (answerInput) {
+        return answerInput(boxes.back());
+    }
     if (inputs.empty()) {
         return defaultText;
     }

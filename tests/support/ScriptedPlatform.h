@@ -31,6 +31,8 @@ public:
     // Names for the open and save dialogs, in order of asking; none left means cancelled.
     std::deque<std::string> files;
     std::deque<std::optional<std::string>> inputs;
+    // Set: answers each input box by what it asks (its prompt as `text`), before `inputs`.
+    std::function<std::optional<std::string>(const ShownBox&)> answerInput;
     // Operates a window shown modally, then returns (the window counts as closed).
     // Taken in order; none left means the window closes untouched.
     std::deque<std::function<void(QDialog&)>> modalHandlers;

@@ -1,5 +1,6 @@
 #include "platform/qt/QtDialogs.h"
 
+#include "platform/qt/NameOnlyFileIcons.h"
 #include "platform/qt/OverActiveWindow.h"
 #include "platform/qt/TextBridge.h"
 
@@ -128,13 +129,20 @@ bool isPattern(const QString& typed) {
            typed.contains(QLatin1Char('['));
 }
 
+// Made before the dialog and gone after it: the worker of the dialog's folder model uses the
+// icons until the dialog has stopped it.
+struct FileDialogIcons {
+    NameOnlyFileIcons icons;
+};
+
 // Qt's own file dialog, where a typed name pattern ("*", "*.vob", "clips/*.mkv") lists the
 // files it matches, as the filter list does, instead of being taken as a file's name (which
 // an open dialog would refuse, leaving Open greyed out and Return doing nothing).
-class FileDialog : public QFileDialog {
+class FileDialog : private FileDialogIcons, public QFileDialog {
 public:
     FileDialog(QWidget* parent, const QString& caption) : QFileDialog(parent, caption) {
         setOption(QFileDialog::DontUseNativeDialog);
+        setIconProvider(&icons); // a folder such as /proc is listed without reading its files
         if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
             connect(name, &QLineEdit::returnPressed, this, [this, name] { listTyped(name->text()); });
         }

@@ -173,9 +173,28 @@ void SequenceSession::NewFile_Click() {
     setupFileName_.clear();
 }
 
-std::optional<std::string> SequenceSession::askSetupName(const std::string& offered) {
-    return p_.dialogs.inputBox("Enter a name for the code setup file...", "File Name?", offered);
+struct SetupNameQuestion {
+    const char* prompt;
+    const char* title;
+};
+
+namespace {
+
+// Each question for a setup file's name says what the name is for, so that a name meant
+// for the file to read is never taken for the file to write.
+const SetupNameQuestion kSaveName{"Enter a name for the code setup file...", "File Name?"};
+const SetupNameQuestion kSaveBeforeOpenName{
+    "The current code setup is saved before another file is opened. "
+    "Enter a name to save it under, or Cancel to open without saving...",
+    "Save Current Setup?"};
+const SetupNameQuestion kOpenName{"Enter the name of the code setup file to open...", "Open File?"};
+
+std::string askName(platform::Dialogs& dialogs, const SetupNameQuestion& question,
+                    const std::string& offered) {
+    return dialogs.inputBox(question.prompt, question.title, offered).value_or("");
 }
+
+} // namespace
 
 bool SequenceSession::writeSetup() {
     const SequenceControls shown = view_.controls();
@@ -203,8 +222,12 @@ bool SequenceSession::writeSetup() {
 }
 
 bool SequenceSession::FileSave_Click() {
+    return saveAsking(kSaveName);
+}
+
+bool SequenceSession::saveAsking(const SetupNameQuestion& question) {
     if (setupFileName_.empty()) {
-        setupFileName_ = askSetupName("").value_or("");
+        setupFileName_ = askName(p_.dialogs, question, "");
         if (setupFileName_.empty()) {
             return true;
         }
@@ -213,18 +236,18 @@ bool SequenceSession::FileSave_Click() {
 }
 
 void SequenceSession::FileSaveAs_Click() {
-    setupFileName_ = askSetupName(textfile::FileNameOnly(setupFileName_)).value_or("");
+    setupFileName_ = askName(p_.dialogs, kSaveName, textfile::FileNameOnly(setupFileName_));
     if (!setupFileName_.empty()) {
         writeSetup();
     }
 }
 
 void SequenceSession::FileOpen_Click() {
-    if (g_.UnsavedChanges != kFalse && !FileSave_Click()) {
+    if (g_.UnsavedChanges != kFalse && !saveAsking(kSaveBeforeOpenName)) {
         return; // the edits that could not be saved stay in the window
     }
     NewFile_Click();
-    const std::string name = askSetupName("").value_or("");
+    const std::string name = askName(p_.dialogs, kOpenName, "");
     if (!name.empty()) {
         openSetup(name);
     }

@@ -47,6 +47,8 @@ public:
     virtual void showSetup(const SeqSetup& setup) = 0;
 };
 
+struct SetupNameQuestion;
+
 class SequenceSession {
 public:
     SequenceSession(Global& g, platform::Platform& p, platform::Random& random, AnalysisStatus& anal,
@@ -78,7 +80,8 @@ public:
 private:
     void pairEach(const SequenceControls& chosen);
     bool writeSetup();
-    std::optional<std::string> askSetupName(const std::string& offered);
+    // Writes under the current name, asking `question` for one when there is none.
+    bool saveAsking(const SetupNameQuestion& question);
     void openSetup(const std::string& name);
 
     Global& g_;

@@ -25,7 +25,20 @@ using seqtest::child;
 using seqtest::itemsOf;
 using testsupport::sameAsFile;
 
-const char* const kPrompt = "Enter a name for the code setup file...";
+struct Question {
+    const char* prompt;
+    const char* title;
+};
+const Question kSaveQuestion{"Enter a name for the code setup file...", "File Name?"};
+const Question kSaveBeforeOpenQuestion{"The current code setup is saved before another file is opened. Enter "
+                                       "a name to save it under, or Cancel to open without saving...",
+                                       "Save Current Setup?"};
+const Question kOpenQuestion{"Enter the name of the code setup file to open...", "Open File?"};
+const Question kQuestions[] = {kSaveQuestion, kSaveBeforeOpenQuestion, kOpenQuestion};
+
+bool asks(const testsupport::ShownBox& box, const Question& question) {
+    return box.text == question.prompt && box.title == question.title;
+}
 
 std::vector<std::string> splitAtBars(const std::string& text) {
     std::vector<std::string> parts;
@@ -42,14 +55,12 @@ void trigger(QDialog& dialog, const char* item) {
     dialog.findChild<QAction*>(QString::fromLatin1(item))->trigger();
 }
 
-// The message boxes shown, without the name questions (the doubles record those too); every
-// question must have been the name question.
+// The message boxes shown, without the name questions (the doubles record those too).
 std::vector<testsupport::ShownBox> messagesOf(const std::vector<testsupport::ShownBox>& shown) {
     std::vector<testsupport::ShownBox> messages;
     for (const auto& box : shown) {
-        if (box.text == kPrompt) {
-            EXPECT_EQ(box.title, "File Name?");
-        } else {
+        if (std::none_of(std::begin(kQuestions), std::end(kQuestions),
+                         [&](const Question& q) { return asks(box, q); })) {
             messages.push_back(box);
         }
     }
@@ -280,6 +291,47 @@ std::string setupFile(const std::vector<std::string>& givens, const std::vector<
     lines.insert(lines.end(), targets.begin(), targets.end());
     lines.insert(lines.end(), {" 0 ", " 0 ", " 0 ", "True", "False", "1"});
     return crlfLines(lines);
+}
+
+// Open saves pending edits first and then asks for the file to read, each in its own words:
+// the file named to be read is read and keeps its bytes, whatever the save-first step did.
+TEST(SeqSetupFile, NewThenOpenAsksToSaveAndWhichFileToReadApart) {
+    for (const bool saveFirst : {false, true}) {
+        SCOPED_TRACE(saveFirst ? "saved first" : "not saved");
+        SetupWindow w;
+        const std::string wanted = w.scratch.file("setup2.seq");
+        const std::string wantedBytes = setupFile({"A", "B"}, {"C"});
+        writeBytes(wanted, wantedBytes);
+        const std::string edits = w.scratch.file("edits.seq");
+        std::vector<std::string> asked;
+        w.sp.dialogs.answerInput = [&](const testsupport::ShownBox& box) -> std::optional<std::string> {
+            asked.push_back(box.title);
+            if (asks(box, kSaveBeforeOpenQuestion)) {
+                return saveFirst ? std::optional<std::string>(edits) : std::nullopt;
+            }
+            if (asks(box, kOpenQuestion)) {
+                return wanted;
+            }
+            ADD_FAILURE() << "unexpected question " << box.title << ": " << box.text;
+            return std::nullopt;
+        };
+        w.show([&](QDialog& s) {
+            addCodes(s, {"D"}, "Add1");
+            trigger(s, "NewFile");
+            trigger(s, "FileOpen");
+            EXPECT_EQ(itemsOf(s, "List2"), (std::vector<std::string>{"A", "B"}));
+            EXPECT_EQ(itemsOf(s, "List3"), std::vector<std::string>{"C"});
+        });
+        EXPECT_EQ(asked, (std::vector<std::string>{kSaveBeforeOpenQuestion.title, kOpenQuestion.title}));
+        EXPECT_EQ(readBytes(wanted), wantedBytes);
+        EXPECT_EQ(w.sequential.sequence().session().SeqSetupFileName(), wanted);
+        EXPECT_TRUE(messagesOf(w.sp.dialogs.boxes).empty());
+        if (saveFirst) { // what the window held after New
+            EXPECT_EQ(readBytes(edits), setupFile({}, {}));
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(edits));
+        }
+    }
 }
 
 // Read without the duplicate test, a setup file may hold more givens and targets than the

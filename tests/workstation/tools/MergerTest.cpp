@@ -2,6 +2,7 @@
 // the tree's move rules, and the window from the main window's menu item to the merged file.
 #include "ToolsTestSupport.h"
 #include "support/FixtureCases.h"
+#include "support/OpenedEntries.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestFiles.h"
@@ -15,10 +16,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QPushButton>
+#include <QTreeView>
 
 #include <filesystem>
 #include <sstream>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace ws {
 namespace {
@@ -277,6 +286,66 @@ TEST(MergerFrmWindow, MenuItemToMergedFile) {
     EXPECT_EQ(sp.dialogs.boxes[1].title, "Sorry Quillan");
     EXPECT_EQ(sp.dialogs.boxes[2].text, " 1 Groups Processed");
     EXPECT_EQ(readBytes(scratch.file("both.eve")), readBytes(scratch.file("expected/both.eve")));
+}
+
+std::vector<std::string> listedFiles(MergerFrm& merger) {
+    const QAbstractItemModel* rows = merger.findChild<QListView*>("File1")->model();
+    std::vector<std::string> names;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        names.push_back(rows->index(row, 0).data().toString().toStdString());
+    }
+    return names;
+}
+
+// A FIFO with no writer blocks whoever opens it, and /proc/kmsg blocks a reader while nothing
+// is logged: listing a folder opens no entry, and the list holds only regular files.
+TEST(MergerFrmWindow, ListingAFolderOpensNoEntryAndShowsOnlyRegularFiles) {
+    ScratchFolder scratch;
+    writeBytes(scratch.file("b.eve"), "Events\r\nh\r\n-500,1\r\n");
+    writeBytes(scratch.file("A notes.txt"), "x");
+    writeBytes(scratch.file(".hidden.eve"), "x");
+    fs::create_directory(scratch.file("sub"));
+    ASSERT_EQ(mkfifo(scratch.file("pipe.eve").c_str(), 0600), 0);
+    fs::create_symlink(scratch.file("pipe.eve"), scratch.file("to-pipe.eve"));
+    fs::create_symlink(scratch.file("b.eve"), scratch.file("to-b.eve"));
+    fs::create_symlink(scratch.file("gone.eve"), scratch.file("dangling.eve"));
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketName = scratch.file("socket.eve");
+    ASSERT_LT(socketName.size(), sizeof address.sun_path);
+    socketName.copy(address.sun_path, socketName.size());
+    ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    testsupport::ScriptedPlatform sp;
+    Global g;
+    {
+        testsupport::OpenedEntries opened(scratch.path().string());
+        MergerFrm merger(g, sp.platform);
+        merger.setFilePath(scratch.path().string());
+        EXPECT_EQ(listedFiles(merger), (std::vector<std::string>{"A notes.txt", "b.eve", "to-b.eve"}));
+
+        // The folder list walks into the folder as a person opens it there.
+        auto* folders = merger.findChild<QTreeView*>("Dir1");
+        auto* model = qobject_cast<QFileSystemModel*>(folders->model());
+        const QModelIndex here = model->index(QString::fromStdString(scratch.path().string()));
+        folders->setCurrentIndex(here);
+        folders->expand(here);
+        model->fetchMore(here); // what a shown tree asks as it opens the folder
+        EXPECT_TRUE(testsupport::waitFor([&] { return model->rowCount(here) > 0; }));
+        EXPECT_EQ(model->index(0, 0, here).data().toString().toStdString(), "sub");
+        EXPECT_EQ(merger.filePath(), scratch.path().string());
+        EXPECT_TRUE(opened.names().empty()) << opened.names().front();
+    } // the window closes: no worker of its folder list is left waiting on a read
+
+    // Run as root, the workstation may list /proc, whose kmsg is a regular file by its kind.
+    if (access("/proc/kmsg", R_OK) == 0) {
+        MergerFrm merger(g, sp.platform);
+        merger.setFilePath("/proc");
+        const auto names = listedFiles(merger);
+        EXPECT_NE(std::find(names.begin(), names.end(), "kmsg"), names.end());
+    }
+    close(listening);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/qt/TextBridge.h"
 #include "textfile/TextForms.h"
 #include "workstation/core/ProgramTitle.h"
+#include "workstation/tools/FolderFiles.h"
 #include "workstation/tools/windows/ToolWindowSupport.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStorageInfo>
@@ -48,6 +49,11 @@ MergerFrm::MergerFrm(Global& g, platform::Platform& p, QWidget* parent) : QDialo
     Form_Load();
 }
 
+// The folder model goes first: its worker uses the icon provider until it has stopped.
+MergerFrm::~MergerFrm() {
+    delete dirModel_;
+}
+
 void MergerFrm::buildControls() {
     Drive1 = named(new QComboBox(this), "Drive1");
     std::set<QString> roots;
@@ -62,6 +68,7 @@ void MergerFrm::buildControls() {
     }
 
     dirModel_ = new QFileSystemModel(this);
+    dirModel_->setIconProvider(&folderIcons_);
     dirModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     dirModel_->setRootPath(QString());
     Dir1 = named(new QTreeView(this), "Dir1");
@@ -71,10 +78,7 @@ void MergerFrm::buildControls() {
     }
     Dir1->setHeaderHidden(true);
 
-    fileModel_ = new QFileSystemModel(this);
-    fileModel_->setFilter(QDir::Files);
-    File1 = named(new QListView(this), "File1");
-    File1->setModel(fileModel_);
+    File1 = named(new QListWidget(this), "File1");
     File1->setDragEnabled(true);
     File1->setDragDropMode(QAbstractItemView::DragOnly);
 
@@ -159,27 +163,34 @@ void MergerFrm::Dir1_Change() {
     }
 }
 
+// Each row keeps its name's bytes, which a name that is not valid in the file system's
+// encoding would not give back from its shown text.
 void MergerFrm::setFilePath(const std::string& folder) {
-    File1->setRootIndex(fileModel_->setRootPath(platform::toPath(folder)));
+    folder_ = folder;
+    File1->clear();
+    for (const std::string& name : regularFilesIn(folder)) {
+        auto* row = new QListWidgetItem(platform::toPath(name), File1);
+        row->setData(Qt::UserRole, QByteArray::fromStdString(name));
+    }
 }
 
 std::string MergerFrm::filePath() const {
-    return platform::fromPath(fileModel_->rootPath());
+    return folder_;
 }
 
 bool MergerFrm::selectFile(const std::string& name) {
-    const QModelIndex index =
-        fileModel_->index(QDir(fileModel_->rootPath()).filePath(platform::toPath(name)));
-    if (!index.isValid()) {
-        return false;
+    for (int row = 0; row < File1->count(); ++row) {
+        if (File1->item(row)->data(Qt::UserRole).toByteArray().toStdString() == name) {
+            File1->setCurrentRow(row);
+            return true;
+        }
     }
-    File1->setCurrentIndex(index);
-    return true;
+    return false;
 }
 
 std::string MergerFrm::selectedFile() const {
-    const QModelIndex index = File1->currentIndex();
-    return index.isValid() ? platform::fromPath(fileModel_->fileName(index)) : std::string();
+    const QListWidgetItem* row = File1->currentItem();
+    return row != nullptr ? row->data(Qt::UserRole).toByteArray().toStdString() : std::string();
 }
 
 void MergerFrm::selectNode(int index) {
@@ -307,6 +318,7 @@ void MergerFrm::DoIt_Click() {
         }
         Label2->clear();
         ProgressBar1->setValue(0);
+        setFilePath(folder_); // a merged file written into the listed folder shows there
     });
 }
 

@@ -3,6 +3,7 @@
 // of output groups, and the run.
 
 #include "platform/Platform.h"
+#include "platform/qt/NameOnlyFileIcons.h"
 #include "workstation/core/Global.h"
 #include "workstation/tools/MergeTree.h"
 
@@ -13,7 +14,7 @@
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
-class QListView;
+class QListWidget;
 class QProgressBar;
 class QTreeView;
 class QTreeWidget;
@@ -25,6 +26,7 @@ class MergerFrm : public QDialog {
 
 public:
     MergerFrm(Global& g, platform::Platform& p, QWidget* parent = nullptr);
+    ~MergerFrm() override;
 
     void Form_Load();
     void Drive1_Change();
@@ -33,7 +35,8 @@ public:
     void DoIt_Click();
     void Quit_Click();
 
-    // The folder File1 lists, and the file chosen in it ("" for none).
+    // The folder File1 lists (its regular files, read afresh), and the file chosen in it
+    // ("" for none).
     void setFilePath(const std::string& folder);
     std::string filePath() const;
     bool selectFile(const std::string& name);
@@ -52,13 +55,14 @@ private:
     Global& g_;
     platform::Platform& p_;
     MergeTree tree_;
+    std::string folder_;
+    platform::NameOnlyFileIcons folderIcons_;
     bool refreshing_ = false;
 
     QComboBox* Drive1 = nullptr;
     QTreeView* Dir1 = nullptr;
-    QListView* File1 = nullptr;
+    QListWidget* File1 = nullptr;
     QFileSystemModel* dirModel_ = nullptr;
-    QFileSystemModel* fileModel_ = nullptr;
     QTreeWidget* TreeView1 = nullptr;
     QLabel* Label2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
