@@ -147,8 +147,7 @@ bool isTranscriptRow(std::string_view line);
 // ",," line leaves the row as it is (empty).
 void putTranscriptRow(DataTable& data, int row, std::string_view line);
 // The cells an EVENTS row holds with `columns` as its count: with one column every comma
-// splits; with more, further cells in the quoted style ("text",) that stand at the start of
-// the last column count too, since a save would write them there as one text.
+// splits; with more, the last column holds the rest of the line, so the row holds `columns`.
 int cellsInEventRow(std::string_view line, int columns);
 
 // Writes gFileName whole (asking "Name the data file..." when it is empty). True when the
