@@ -104,8 +104,9 @@ public:
     // with 13, a column count outside 1..50 or a row count below 1 with 9, a short file with
     // 62, a TRANSCRIPT row that is not three quoted pieces with 13; the rows read by then
     // stay and gRowCount counts them. Rows past the row count (blank lines at the end aside)
-    // and EVENTS rows of more cells than the column count are read too: the count becomes the
-    // number held and the difference is listed in mismatches().
+    // and EVENTS rows of more cells than a column count of one (where every comma splits; past
+    // the first column the last takes the rest of its line) are read too: the count becomes
+    // the number held and the difference is listed in mismatches().
     void readBody(const std::string& type, DataTable& data);
 
     // A count on a line of its own (blanks around it allowed), kept as the text read; other
