@@ -1,5 +1,6 @@
 // The video coder's data-file reader on any bytes. A file it takes is saved; that text read
-// and saved again must come out byte for byte the same (a save is where cells settle). Then
+// and saved again must come out byte for byte the same (a save is where cells settle), and
+// every save writes CR LF lines and its EVENTS rows to the column count. Then
 // one edit, as a person makes it, and a save: the text opens again to the rows held, every
 // row the first read gave keeps its cells, and the edited cell reads back as entered or was
 // refused; a text typed into a header field reads back as entered or the save refuses it and
@@ -15,7 +16,10 @@
 #include "videocoder/core/CellEntry.h"
 #include "videocoder/core/DataFile.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,41 @@ bool readInto(const std::string& bytes, Read& read) {
     }
 }
 
+// A save writes every line with CR LF, whatever ends the file was read with, and every EVENTS
+// row to the column count: the columns before the last each end at a comma. Header fields read
+// from a file hold no line end, so only a typed header could hold one.
+void expectWholeLines(const std::string& saved, const vc::DataTable& data) {
+    for (std::size_t at = 0; at < saved.size(); ++at) {
+        if ((saved[at] == '\r') != (at + 1 < saved.size() && saved[at + 1] == '\n')) {
+            fuzz::propertyFailed("a save wrote a line end other than CR LF");
+        }
+        if (saved[at] == '\n' && (at == 0 || saved[at - 1] != '\r')) {
+            fuzz::propertyFailed("a save wrote a line end other than CR LF");
+        }
+    }
+    if (fuzz::writtenColumns(data) < 2 || vc::upperCase(data.gDataType) != "EVENTS") {
+        return;
+    }
+    // The rows are the last lines of the text.
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < saved.size();) {
+        const std::size_t end = saved.find("\r\n", at);
+        if (end == std::string::npos) {
+            break;
+        }
+        lines.push_back(std::string_view(saved).substr(at, end - at));
+        at = end + 2;
+    }
+    const auto commas = static_cast<std::ptrdiff_t>(fuzz::writtenColumns(data) - 1);
+    const auto rows = static_cast<std::size_t>(
+        std::max(0, std::min(textfile::toInt32(data.gRowCount.asNumber()), data.gData.rows())));
+    for (std::size_t row = lines.size() - std::min(rows, lines.size()); row < lines.size(); ++row) {
+        if (std::count(lines[row].begin(), lines[row].end(), ',') < commas) {
+            fuzz::propertyFailed("a save wrote a row short of the column count");
+        }
+    }
+}
+
 void saveAndSaveAgain(Read& first) {
     std::string saved;
     try {
@@ -43,6 +82,7 @@ void saveAndSaveAgain(Read& first) {
     } catch (const textfile::RunError&) {
         fuzz::propertyFailed("a data file that was read could not be written");
     }
+    expectWholeLines(saved, first.data);
     Read second;
     if (!readInto(saved, second)) {
         fuzz::propertyFailed("a saved data file was refused");
@@ -138,6 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         d.gData.addRow();
         d.gRowCount = textfile::Value::ofNumber(rows + 1);
         fuzz::expectSaveReadsBack(d, first.header);
+        expectWholeLines(vc::dataFileText(d, first.header), d);
         expectRowsKept(before, fuzz::writtenCells(d), 0, 0);
         break;
     case 1: {
@@ -146,6 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             d.gData.at(column, row) = text.empty() ? textfile::Value::null() : textfile::Value::ofText(text);
         }
         fuzz::expectSaveReadsBack(d, first.header);
+        expectWholeLines(vc::dataFileText(d, first.header), d);
         const fuzz::Cells after = fuzz::writtenCells(d);
         expectRowsKept(before, after, 0, 0, row, column);
         // A type with no body saves no rows, and a transcript no column past the third.
@@ -165,6 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const vc::GridRange range{row, column - 1, rows, vc::kDataColumns - 1};
         vc::pasteGridClip(d, dialogs, rows, range, text);
         fuzz::expectSaveReadsBack(d, first.header);
+        expectWholeLines(vc::dataFileText(d, first.header), d);
         const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
         expectRowsKept(before, fuzz::writtenCells(d), row, row + lines);
         break;

@@ -105,10 +105,34 @@ bool holdsNul(const std::string& path) {
 
 // A save of `path` that failed, with the system's reason for it.
 [[noreturn]] void throwSaveFailure(const std::string& path, int error) {
-    throw FileWriteError(path, std::strerror(error));
+    throw FileWriteError(path, std::strerror(error), error);
 }
 
+int systemWriteRefusal(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return 0;
+    }
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) {
+        return 0;
+    }
+    const int error = errno;
+    return error == ENOENT ? 0 : error;
+}
+
+WriteRefusalCheck writeRefusalCheck = systemWriteRefusal;
+
 } // namespace
+
+int writeRefusal(const std::string& path) {
+    return writeRefusalCheck(path);
+}
+
+WriteRefusalCheck replaceWriteRefusal(WriteRefusalCheck check) {
+    const WriteRefusalCheck replaced = writeRefusalCheck;
+    writeRefusalCheck = check ? check : systemWriteRefusal;
+    return replaced;
+}
 
 std::string temporaryNameFor(const std::string& path) {
     return path + ".saving";
@@ -184,8 +208,13 @@ void FileReadInSteps::readRest(std::string& bytes, std::size_t kept) {
 
 // Straight to the descriptor: a stream's buffer would only copy the bytes once more
 // before the one write they need.
-FileWriteError::FileWriteError(std::string path, const std::string& reason)
-    : RunError(kPathFileAccessError, describeError(kPathFileAccessError), reason), path_(std::move(path)) {}
+FileWriteError::FileWriteError(std::string path, const std::string& reason, int systemError)
+    : RunError(kPathFileAccessError, describeError(kPathFileAccessError), reason), path_(std::move(path)),
+      systemError_(systemError) {}
+
+bool FileWriteError::refusedPermission() const {
+    return systemError_ == EACCES || systemError_ == EPERM || systemError_ == EROFS;
+}
 
 void appendToFile(const std::string& path, const std::string& bytes) {
     if (holdsNul(path)) {
@@ -231,6 +260,11 @@ std::string savedFileOf(const std::string& path) {
 // Created with mode 0666 so the umask applies as to any new file; never through a link.
 AtomicFileWriter::AtomicFileWriter(const std::string& path)
     : target_(savedFileOf(path)), tempPath_(temporaryNameFor(target_)) {
+    // The rename below asks only the folder's permission: a file this process may not write
+    // is refused here as the system refuses a write into it.
+    if (const int refusal = writeRefusal(target_); refusal != 0) {
+        throwSaveFailure(target_, refusal);
+    }
     fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd_ < 0) {
         throwSaveFailure(target_, errno);

@@ -46,11 +46,17 @@ std::size_t byteOrderMarkLength(std::string_view bytes);
 // RunError 75 that also keeps the file it could not write; reason() holds the system's reason.
 class FileWriteError : public RunError {
 public:
-    FileWriteError(std::string path, const std::string& reason);
+    FileWriteError(std::string path, const std::string& reason, int systemError = 0);
     const std::string& path() const { return path_; }
+    // The system's error number behind reason(); 0 when none was given.
+    int systemError() const { return systemError_; }
+    // The system refused the person the right to write there (a read-only file, folder or
+    // file system), as opposed to a failure of the write itself.
+    bool refusedPermission() const;
 
 private:
     std::string path_;
+    int systemError_ = 0;
 };
 
 // Appends bytes, creating the file when needed; throws FileWriteError when it cannot.
@@ -84,6 +90,17 @@ private:
     std::string tempPath_;
     int fd_ = -1;
 };
+
+// Whether this process may write the file at path: 0 when it may or when no file is there,
+// else the system's reason (EACCES for a read-only file, EROFS on a read-only file system).
+// A save asks first and fails with that reason (FileWriteError): the rename that puts the new
+// bytes in place needs only the folder's permission, and would replace a file the person may
+// not write. The process's own rights count, so a super-user may write any file.
+int writeRefusal(const std::string& path);
+// Puts another answer in writeRefusal's place (nullptr: the system's again) and returns the
+// one it replaces: tests act as a person without the permission, whoever runs them.
+using WriteRefusalCheck = int (*)(const std::string& path);
+WriteRefusalCheck replaceWriteRefusal(WriteRefusalCheck check);
 
 // Writes to a temporary file in the same folder, flushes it to disk and renames it over
 // the target, so the old file stays whole when anything fails. Throws as AtomicFileWriter.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +14,8 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace textfile {
 namespace {
@@ -67,6 +71,44 @@ TEST_F(FilesTest, FailedSaveLeavesTheOldStateAndNoTemporary) {
     EXPECT_EQ(entries(), 1);
 
     EXPECT_EQ(runErrorOf([&] { saveFileAtomically(path("missing/kid.eve"), "new"); }), kPathFileAccessError);
+}
+
+// A read-only file in a folder anyone may write: a rename would replace it, but the save is
+// refused with the system's reason and the file keeps its bytes. The super-user may write
+// any file, so the save runs in a child process that is an ordinary user.
+TEST_F(FilesTest, SaveOverAFileThisProcessMayNotWriteIsRefused) {
+    const std::string target = path("kid.qvd");
+    write("kid.qvd", "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder_, fs::perms::all);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            ::_exit(2);
+        }
+        int outcome = 3;
+        try {
+            saveFileAtomically(target, "new");
+        } catch (const FileWriteError& e) {
+            outcome = e.reason() == std::strerror(EACCES) && e.refusedPermission() ? 0 : 4;
+        } catch (...) {
+            outcome = 5;
+        }
+        ::_exit(outcome);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: saved, 4: another failure";
+    EXPECT_EQ(readWholeFile(target), "old");
+    EXPECT_EQ(entries(), 1);
+
+    // A file that is not there yet is no refusal; neither is one this process may write.
+    EXPECT_EQ(writeRefusal(path("new.qvd")), 0);
+    write("mine.qvd", "x");
+    EXPECT_EQ(writeRefusal(path("mine.qvd")), 0);
 }
 
 // A save killed after writing its temporary leaves that one file; the next save of the same

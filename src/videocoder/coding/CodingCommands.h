@@ -64,6 +64,10 @@ public:
 
     CommandLinks& links() { return links_; }
 
+    // Every player window that holds media unloads: no video is open and gVideoFileName is
+    // empty, so no command reaches a player showing other media than the name says.
+    void closeMedia();
+
 private:
     struct Player {
         platform::MediaPlayer& mmPlay;

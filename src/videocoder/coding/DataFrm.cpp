@@ -177,6 +177,10 @@ void DataFrm::ControlSub(int command) {
     commands().ControlSub(command);
 }
 
+void DataFrm::closeMedia() {
+    commands().closeMedia();
+}
+
 void DataFrm::setCaption(const std::string& caption) {
     view_.setCaption(caption);
 }

@@ -69,6 +69,7 @@ public:
     void setCodeList(const std::vector<std::string>& items) override;
     void setAutoSave(bool enabled, int milliseconds) override;
     void ControlSub(int command) override;
+    void closeMedia() override;
     void setCaption(const std::string& caption) override;
     void show() override;
     void unload() override;

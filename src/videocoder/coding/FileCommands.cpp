@@ -59,10 +59,25 @@ void CodingCommands::openMedia(PlayerKind kind) {
     }
     if (differencesOf(kind).mediaFileTested && !mediaFileExists(name)) {
         services_.dialogs.messageBox(name + " not found", "File Load Error", Buttons::OK, Icon::Information);
+        // The name goes, and with it any media a player still shows: a video left open under
+        // no name would take the marks, and trip every later open over the empty name.
+        if (g_.open.gVideoOpen != kFalse) {
+            closeMedia();
+        }
         name.clear();
         return;
     }
     openPlayer(players_, kind, services_.dialogs);
+}
+
+void CodingCommands::closeMedia() {
+    if (players_.unloadPlayer) {
+        for (PlayerKind kind : {PlayerKind::MediaWindow, PlayerKind::FileWindow, PlayerKind::DvdWindow}) {
+            players_.unloadPlayer(kind);
+        }
+    }
+    g_.open.gVideoOpen = kFalse;
+    g_.data.gVideoFileName.clear();
 }
 
 } // namespace vc

@@ -44,18 +44,10 @@ char unreadable(Place place, std::string_view text) {
     case Place::TranscriptPiece:
         return first(",\r\n");
     case Place::Utterance:
-        return first("\r\n");
     case Place::Bare:
-        if (const char found = first("\r\n"); found != '\0') {
-            return found;
-        }
-        if (!text.empty() && text.front() == '"') {
-            const std::size_t close = text.find('"', 1);
-            if (close != std::string_view::npos && close + 1 < text.size() && text[close + 1] == ',') {
-                return '"';
-            }
-        }
-        return '\0';
+        // The last piece of a row takes the rest of its line as written, quotes and commas
+        // included.
+        return first("\r\n");
     }
     return '\0';
 }

@@ -22,11 +22,10 @@ struct CellEntry {
 
 // Why the texts cannot go into their cells as the open data lays its rows out; "" when they
 // can. EVENTS columns before the last (and the only one) cannot hold a comma, which splits the
-// row, a double quote, which the split drops, or a line end; the last, written bare, cannot
-// hold a line end or start as a cell in quotes followed by a comma, which reads as a cell of
-// its own. TRANSCRIPT times and codes cannot hold a comma or a line end, the utterance a line
-// end. Text past an EVENTS column count needs the count widened to it (and to `width`, the
-// columns a file's rows fill, when that is more): the cells it then passes over are checked as
+// row, a double quote, which the split drops, or a line end; the last, written bare and read
+// as the rest of its line, cannot hold a line end. TRANSCRIPT times and codes cannot hold a comma or a line
+// end, the utterance a line end. Text past an EVENTS column count needs the count widened to it (and to
+// `width`, the columns a file's rows fill, when that is more): the cells it then passes over are checked as
 // columns before the last.
 std::string cellEntryRefusal(const DataTable& data, const std::vector<CellEntry>& entries, int width = 0);
 // cellEntryRefusal() said in a box: true when the texts may go in, the column count then

@@ -110,7 +110,7 @@ public:
             return true;
         }
         // While the row's cells are as read and a save at this many columns writes them as
-        // the bytes they were read from, those bytes (its line and line end); "" otherwise.
+        // the line they were read from, that line (without its line end); "" otherwise.
         std::string_view asRead(int columns) const {
             return line_.asReadWidth == columns ? std::string_view(line_.start, line_.asReadLength)
                                                 : std::string_view();
@@ -136,9 +136,9 @@ public:
     // Puts Text cells into `row` from views into kept bytes: one call per row, with the
     // line the views lie in (each view within it) and the texts of columns 1..count.
     // A view that cannot be kept as one (too long, too far into the line) is copied.
-    // `written`: when a save at `count` columns writes these texts as the bytes they were
-    // read from, those bytes (the line and its line end, starting where the line does), so
-    // that until a cell of the row changes the save writes them whole.
+    // `written`: when a save at `count` columns writes these texts as the line they were
+    // read from, that line (without its line end, starting where the line does), so that
+    // until a cell of the row changes the save writes it whole, with the format's line end.
     void putRowTexts(int row, std::string_view line, const std::string_view* texts, int count,
                      std::string_view written = {});
     // The same for a split that gives each text as its place in the line, one by one:

@@ -92,6 +92,9 @@ public:
     virtual void setCodeList(const std::vector<std::string>& items) = 0; // List1, transcripts
     virtual void setAutoSave(bool enabled, int milliseconds) = 0;        // AutoSaveTimer
     virtual void ControlSub(int command) = 0; // the numbered command set (4 opens the media)
+    // The player windows let go of their media: no video is open and no media name is left,
+    // so that the next command 4 opens the media its header names.
+    virtual void closeMedia() {}
     virtual void setCaption(const std::string& caption) = 0;
     virtual void show() = 0;
     virtual void unload() = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/SavedFile.h"
 #include "textfile/Files.h"
+#include "textfile/LineEnds.h"
 #include "textfile/Numeric.h"
 #include "textfile/QvdRow.h"
 #include "textfile/RunError.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <type_traits>
@@ -95,6 +97,16 @@ template <class Out> void appendLine(Out& text, std::string_view line) {
     text += textfile::kLineEnd;
 }
 
+// Lines kept as read (their blank lines too), each written with the format's line end
+// whatever end it was read with.
+template <class Out> void appendLinesAsRead(Out& text, std::string_view lines) {
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::size_t end = textfile::lineEndFrom(lines, at);
+        appendLine(text, lines.substr(at, end - at));
+        at = textfile::pastLineEnd(lines, end);
+    }
+}
+
 // A transcript cell: text or a number in quotes, never filled as nothing. Null cells were made empty texts
 // before.
 template <class Out> void appendQuotedCell(Out& text, const Value& cell) {
@@ -129,7 +141,7 @@ template <class Out> void appendEventsBody(Out& text, DataTable& data) {
     for (int row = 1; row <= rows && !stopped(text); ++row) {
         const CellTable::RowCells cells = table.rowCells(row);
         if (const std::string_view written = cells.asRead(columns); !written.empty()) {
-            text.append(written);
+            appendLine(text, written);
             continue;
         }
         for (int column = 0; column < columns - 1; ++column) {
@@ -249,7 +261,7 @@ void writeDataFile(Out& text, DataTable& data, const std::array<std::string, kHe
         appendField(field);
     }
     if (!head.notesLines.empty() && header[kNotesField] == head.notes) {
-        text += head.notesLines;
+        appendLinesAsRead(text, head.notesLines);
     } else {
         appendLine(text, kNotesOpen);
         appendField(kNotesField);
@@ -456,25 +468,9 @@ std::size_t commasIn(std::string_view line) {
 } // namespace
 
 int cellsInEventRow(std::string_view line, int columns) {
-    const std::size_t commas = commasIn(line);
-    // With no comma past the last column's start, the line holds no more cells than that.
-    if (columns <= 1 || commas < static_cast<std::size_t>(columns)) {
-        return std::max(columns, 1 + static_cast<int>(commas));
-    }
-    std::size_t at = 0;
-    for (int comma = 1; comma < columns; ++comma) {
-        at = line.find(',', at) + 1;
-    }
-    int cells = columns;
-    while (at < line.size() && line[at] == '"') {
-        const std::size_t close = line.find('"', at + 1);
-        if (close == std::string_view::npos || close + 1 >= line.size() || line[close + 1] != ',') {
-            break;
-        }
-        ++cells;
-        at = close + 2;
-    }
-    return cells;
+    // Past the first column the last one takes the rest of the line, commas and quotes
+    // included: only a count of one, where every comma splits, can be outgrown.
+    return columns <= 1 ? 1 + static_cast<int>(commasIn(line)) : columns;
 }
 
 void DataFileReader::readEvents(DataTable& data) {
@@ -494,23 +490,20 @@ void DataFileReader::readEvents(DataTable& data) {
     const std::vector<std::string_view> lines = bodyLines(rows);
     const int rowsRead = static_cast<int>(lines.size());
 
-    // A row wider than the count widens every row, so that no cell is dropped. Split at the
-    // wider count, a row may show further cells in its last column: the widening goes on
-    // until no row holds more, so that the file as saved reads back at the same width.
+    // A row wider than the count widens every row, so that no cell is dropped. Only a count of
+    // one is outgrown (there every comma splits); at the width found the last column holds
+    // the rest of each line, so the file as saved reads back at the same width.
     int width = columns;
     int widestLine = 0;
-    for (int counted = 0; counted != width;) {
-        counted = width;
-        for (int row = 0; row < rowsRead; ++row) {
-            const int cells = cellsInEventRow(lines[static_cast<std::size_t>(row)], counted);
-            if (cells > width) {
-                width = cells;
-                widestLine = firstRowLine + row;
-            }
+    for (int row = 0; row < rowsRead; ++row) {
+        const int cells = cellsInEventRow(lines[static_cast<std::size_t>(row)], columns);
+        if (cells > width) {
+            width = cells;
+            widestLine = firstRowLine + row;
         }
-        if (width > kDataColumns) {
-            failAt(widestLine, textfile::kSubscriptOutOfRange);
-        }
+    }
+    if (width > kDataColumns) {
+        failAt(widestLine, textfile::kSubscriptOutOfRange);
     }
 
     // Counts that fail leave the rows and counts held before, which still agree.
@@ -533,23 +526,21 @@ void DataFileReader::readEvents(DataTable& data) {
         const std::size_t at = static_cast<std::size_t>(line.data() - read);
         const std::string_view keptLine = kept.substr(at, line.size());
         // Most rows are as a save wrote them: split straight into the table, and kept to be
-        // written as read (with the line end a save writes).
-        const std::string_view written = kept.substr(at + line.size(), 2) == textfile::kLineEnd
-                                             ? kept.substr(at, line.size() + 2)
-                                             : std::string_view();
+        // written as read, with the format's line end whatever end they were read with.
         const auto asWritten = [&](auto&& put) { return splitAsWritten(keptLine, width, put); };
-        if (!table.putRowSplit(row, keptLine, width, written, asWritten)) {
+        if (!table.putRowSplit(row, keptLine, width, keptLine, asWritten)) {
             // A row a save wrote fills every column; one that does not was cut short.
-            if (const int cells = 1 + static_cast<int>(commasIn(keptLine)); cells < columns) {
-                if (shortRows.holds++ == 0) {
-                    shortRows.bodyLine = firstRowLine + row - 1;
-                    shortRows.cells = cells;
-                }
+            const int cells = 1 + static_cast<int>(commasIn(keptLine));
+            if (cells < columns && shortRows.holds++ == 0) {
+                shortRows.bodyLine = firstRowLine + row - 1;
+                shortRows.cells = cells;
             }
             textfile::splitQvdRow(keptLine, split, width);
             // Split the same way again, its bytes give the same cells: until one changes, a
-            // save writes them as read.
-            table.putRowTexts(row, keptLine, &split.fields[1], width, written);
+            // save writes them as read. A short row is not kept so: once the data change, the
+            // save writes it to the column count, its lacking cells empty as the open said.
+            table.putRowTexts(row, keptLine, &split.fields[1], width,
+                              cells < width ? std::string_view() : keptLine);
         }
     }
     if (rowsRead < rows) {
@@ -626,6 +617,18 @@ std::string loadFailureText(const textfile::RunError& e, const std::string& path
 }
 
 namespace {
+
+// Whether two media names name the same media: the same text but for blanks around it, or
+// the same file reached by two paths.
+bool sameMedia(const std::string& open, const std::string& named) {
+    const std::string a = trimBlanks(open);
+    const std::string b = trimBlanks(named);
+    if (a == b) {
+        return true;
+    }
+    std::error_code failed;
+    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, failed) && !failed;
+}
 
 std::string shortRowsText(const CountMismatch& m) {
     const std::string says = trimBlanks(m.says);
@@ -704,7 +707,13 @@ bool SaveDataFile(Globals& g, CoderLinks& links) {
             d.bytesAsRead.reset();
         }
     } catch (const RunError& e) {
-        showSaveFailure(links.dialogs, "Error Saving Data: ", e, path);
+        std::string text = failureText("Error Saving Data: ", e, path);
+        // Refused the right to write there, the person keeps the work under another name.
+        if (const auto* refused = dynamic_cast<const textfile::FileWriteError*>(&e);
+            refused && refused->refusedPermission()) {
+            text += "\r\n" + kSaveUnderAnotherName;
+        }
+        links.dialogs.messageBox(text, kErrorTitle, platform::Buttons::OK, platform::Icon::Critical);
         if (d.gFileName.empty()) {
             d.lock.unlock();
         }
@@ -817,6 +826,15 @@ void openHeaderFiles(Globals& g, CoderLinks& links) {
         window.chkDVD_Click(g);
     }
     if (!media.empty()) {
+        // The file gets the media its header names. Command 4 keeps an open video and takes
+        // a name left from before, so other media (a file coded before this one, a name whose
+        // open failed) is let go first; the same media goes on playing.
+        if (!sameMedia(g.data.gVideoFileName, window.Text1[kMediaField])) {
+            if (g.open.gVideoOpen != kFalse) {
+                window.port().closeMedia();
+            }
+            g.data.gVideoFileName.clear();
+        }
         window.port().ControlSub(kControlSubOpenMedia);
     }
     if (!trimBlanks(window.Text1[kCodeFileField]).empty()) {

@@ -104,8 +104,9 @@ public:
     // with 13, a column count outside 1..50 or a row count below 1 with 9, a short file with
     // 62, a TRANSCRIPT row that is not three quoted pieces with 13; the rows read by then
     // stay and gRowCount counts them. Rows past the row count (blank lines at the end aside)
-    // and EVENTS rows of more cells than the column count are read too: the count becomes the
-    // number held and the difference is listed in mismatches().
+    // and EVENTS rows of more cells than a column count of one (where every comma splits; past
+    // the first column the last takes the rest of its line) are read too: the count becomes
+    // the number held and the difference is listed in mismatches().
     void readBody(const std::string& type, DataTable& data);
 
     // A count on a line of its own (blanks around it allowed), kept as the text read; other
@@ -147,8 +148,7 @@ bool isTranscriptRow(std::string_view line);
 // ",," line leaves the row as it is (empty).
 void putTranscriptRow(DataTable& data, int row, std::string_view line);
 // The cells an EVENTS row holds with `columns` as its count: with one column every comma
-// splits; with more, further cells in the quoted style ("text",) that stand at the start of
-// the last column count too, since a save would write them there as one text.
+// splits; with more, the last column holds the rest of the line, so the row holds `columns`.
 int cellsInEventRow(std::string_view line, int columns);
 
 // Writes gFileName whole (asking "Name the data file..." when it is empty). True when the

@@ -8,7 +8,6 @@ using platform::FileLock;
 using platform::Icon;
 
 const std::string kWarningTitle = "Warning...";
-const std::string kSaveUnderAnotherName = "Use Save As to keep your work under another name.";
 
 std::string holderLine(const platform::LockHolder& holder) {
     if (holder.pid == 0 || holder.host.empty()) {

@@ -12,6 +12,9 @@ namespace vc {
 
 enum class LockPurpose { Open, Save };
 
+// The advice of every box that refuses a save over the file the person has open.
+inline const std::string kSaveUnderAnotherName = "Use Save As to keep your work under another name.";
+
 // Takes the lock of `path` into d.lock; true when the open or save may go on.
 // - Held by a program on this host: refused, with a box naming it.
 // - Held by a program on another host: a question names it; Yes takes the lock over.

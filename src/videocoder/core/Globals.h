@@ -142,7 +142,8 @@ struct DataTable {
     SavedText baseline;
     // The file's head as last read, written back as read while what it gives is unchanged:
     // the type line (which may differ from gDataType by blanks, case or a byte-order mark)
-    // and the lines from "<notes>" to "</notes>" with their line ends, with the notes they gave.
+    // and the lines from "<notes>" to "</notes>" with their line ends (a save writes each with
+    // the format's own), with the notes they gave.
     struct HeadAsRead {
         std::string typeLine;
         std::string notesLines;

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,103 @@ TEST(DataFrmMedia, MediaAfterAnotherPlayerIsChosenClosesTheOpenWindowFirst) {
             EXPECT_EQ(rig.sim.made.size(), made) << pair;
             EXPECT_TRUE(windowOf(rig.players, to.kind)->loaded()) << pair;
         }
+    }
+}
+
+// A clip of the rig's folder under its own name.
+std::string clipNamed(vctest::CodingWindowRig& rig, const std::string& name) {
+    const std::string path = rig.scratch.file(name);
+    std::ofstream(path) << "not really a video";
+    return path;
+}
+
+// Closing the coding window leaves the player open. A data file opened next gets the media
+// its own header names; one naming the same media (by any path), or none, leaves the open
+// video playing where it was.
+TEST(DataFrmMedia, EachDataFileGetsTheMediaItsHeaderNames) {
+    struct Case {
+        const char* name;
+        std::string second; // the next file's media field: "a", "b", "a by another path" or ""
+        const char* playing;
+        bool playsOn;
+    };
+    const std::vector<Case> cases = {
+        {"other media", "b", "b", false},
+        {"same media", "a", "a", true},
+        {"same media by another path", "./a", "a", true},
+        {"no media", "", "a", true},
+    };
+    for (const double selection : {0.0, 1.0}) {
+        for (const Case& c : cases) {
+            const std::string label =
+                std::string(c.name) + (selection == 0 ? " (media window)" : " (file window)");
+            vctest::CodingWindowRig rig;
+            rig.g.settings.PlayerSelection = selection;
+            const std::string a = clipNamed(rig, "a.mp4");
+            const std::string b = clipNamed(rig, "b.mp4");
+            const std::string codes = rig.codeFile();
+            rig.open(rig.dataFile("A.qvd", a, codes));
+            testsupport::SimulatedPlayer& player = rig.sim.last();
+            ASSERT_EQ(player.opened, a) << label;
+            player.setPosition(3.5);
+            player.pause();
+            rig.window.close();
+            ASSERT_EQ(rig.g.open.gVideoOpen, vc::kTrue) << label;
+
+            const std::string media = c.second == "b"     ? b
+                                      : c.second == "a"   ? a
+                                      : c.second == "./a" ? rig.scratch.file(".") + "/a.mp4"
+                                                          : "";
+            const std::size_t boxes = rig.dialogs.boxes.size();
+            rig.open(rig.dataFile("C.qvd", media, codes));
+            const std::string expected = std::string(c.playing) == "a" ? a : b;
+            EXPECT_EQ(rig.sim.made.size(), 1u) << label;
+            EXPECT_EQ(player.opened, expected) << label;
+            EXPECT_EQ(rig.g.open.gVideoOpen, vc::kTrue) << label;
+            EXPECT_EQ(rig.dialogs.boxes.size(), boxes) << label;
+            if (c.playsOn) {
+                EXPECT_NEAR(player.position(), 3.5, 1e-9) << label;
+            } else {
+                EXPECT_EQ(rig.g.data.gVideoFileName, b) << label;
+            }
+        }
+    }
+}
+
+// A media file missing at one open is named once, and the video open before it is let go:
+// nothing then plays under no name, and later opens, even of files whose media is there,
+// play their own media without a box.
+TEST(DataFrmMedia, AMissingMediaFileLeavesNothingALaterOpenTripsOver) {
+    vctest::CodingWindowRig rig;
+    const std::string a = clipNamed(rig, "a.mp4");
+    const std::string codes = rig.codeFile();
+    rig.open(rig.dataFile("A.qvd", a, codes));
+    testsupport::SimulatedPlayer& player = rig.sim.last();
+    ASSERT_EQ(player.opened, a);
+    rig.window.close();
+
+    std::filesystem::rename(a, a + ".away");
+    rig.open(rig.dataFile("B.qvd", a, codes));
+    ASSERT_EQ(rig.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(rig.dialogs.boxes[0].text, a + " not found");
+    EXPECT_EQ(rig.dialogs.boxes[0].title, "File Load Error");
+    EXPECT_EQ(rig.g.open.gVideoOpen, vc::kFalse);
+    EXPECT_EQ(rig.g.data.gVideoFileName, "");
+    EXPECT_EQ(player.opened, "");
+    rig.dataFrm.ControlSub(vc::kCmdMark);
+    EXPECT_EQ(rig.newBoxes(), std::vector<std::string>{"No video file is open"});
+    rig.window.close();
+
+    std::filesystem::rename(a + ".away", a);
+    const std::string b = clipNamed(rig, "b.mp4");
+    for (const std::string& media : {b, a}) {
+        const std::size_t boxes = rig.dialogs.boxes.size();
+        rig.open(rig.dataFile("C.qvd", media, codes));
+        EXPECT_EQ(rig.dialogs.boxes.size(), boxes) << media;
+        EXPECT_EQ(player.opened, media);
+        EXPECT_EQ(rig.g.data.gVideoFileName, media);
+        EXPECT_EQ(rig.g.open.gVideoOpen, vc::kTrue);
+        rig.window.close();
     }
 }
 

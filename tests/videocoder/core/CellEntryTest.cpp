@@ -33,7 +33,7 @@ const EntryCase kCases[] = {
     {"EVENTS", 4, 2, "a\rb", "a carriage return"},
     {"EVENTS", 4, 3, "a\nb", "a line feed"},
     {"EVENTS", 4, 4, "a comment, with commas and \"quotes\"", ""},
-    {"EVENTS", 4, 4, "\"x\",y", "a double quote"},
+    {"EVENTS", 4, 4, "\"Hello\", she said", ""},
     {"EVENTS", 4, 4, "\"x\" y, z", ""},
     {"EVENTS", 4, 4, "line\r\nend", "a carriage return"},
     {"EVENTS", 1, 1, "a,b", "a comma"},

@@ -1,9 +1,11 @@
 #include "videocoder/core/DataFile.h"
 #include "RecordingCodingWindow.h"
 #include "platform/SavedFile.h"
+#include "support/RefusedWrites.h"
 #include "support/ScratchFolder.h"
 #include "textfile/Files.h"
 #include "textfile/RunError.h"
+#include "videocoder/core/CodingWindowClose.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +247,34 @@ TEST(SaveDataFile, FailedSaveKeepsTheOldFileAndTheRows) {
     EXPECT_EQ(coder.g.data.gFileName, path);
 }
 
+// A file the person may not write in a folder they may: Ctrl+S, the autosave tick and closing
+// each refuse to save over it, naming it, the reason and Save As; the rows and the window stay.
+TEST(SaveDataFile, AFileThePersonMayNotWriteKeepsItsBytesAtEverySave) {
+    OnDisk disk;
+    const std::string path = disk.dataFile(qvd("", "", kTwoRows));
+    Coder& coder = disk.coder;
+    ASSERT_TRUE(vc::OpenDataFile(coder.g, coder.links));
+    coder.g.data.gData.at(2, 1) = Value::ofText("Z");
+    const std::string before = textfile::readWholeFile(path);
+    {
+        testsupport::RefusedWrites refused;
+        EXPECT_FALSE(vc::SaveDataFile(coder.g, coder.links));
+        vc::AutoSaveTimer_Timer(coder.g, coder.links);
+        EXPECT_FALSE(vc::closeCodingWindow(coder.g, coder.links));
+    }
+    ASSERT_EQ(coder.platform.dialogs.boxes.size(), 3u);
+    for (const auto& box : coder.platform.dialogs.boxes) {
+        EXPECT_EQ(box.text, "Error Saving Data: Path/File access error\r\nFile: " + path +
+                                "\r\nPermission denied\r\nUse Save As to keep your work under another name.");
+        EXPECT_EQ(box.title, "VTRS Error");
+        EXPECT_EQ(box.icon, Icon::Critical);
+    }
+    EXPECT_EQ(textfile::readWholeFile(path), before);
+    EXPECT_EQ(coder.g.data.gData.at(2, 1), Value::ofText("Z"));
+    EXPECT_EQ(coder.g.data.gFileName, path);
+    EXPECT_EQ(coder.g.open.gDataOpen, vc::kTrue);
+}
+
 TEST(SaveDataFile, ASaveThatPartsTheFileFromItsHardLinksSaysSoOnce) {
     OnDisk disk;
     const std::string original = qvd("", "", kTwoRows);
@@ -432,30 +462,22 @@ TEST(DataFileCounts, EditedFileSavesTheWholeBodyWithItsCounts) {
 
 namespace {
 
-// Split at a wider count, a row can show further quoted cells in its last column; the read
-// widens again until none does, so the saved file reads back and saves the same.
-TEST(DataFileCounts, WideningSettlesInOneRead) {
+// Past the first column the last one holds the rest of its line, quoted cells and commas
+// included: a count of two is not outgrown, and an edited save writes the other rows as read.
+TEST(DataFileCounts, TheLastColumnHoldsTheRestOfItsLine) {
     OnDisk disk;
     const std::string path =
         disk.dataFile(qvd("", "", "2\r\n2\r\n\"t\",x,\"b\",\"c\",d\r\n\"u\",\"A\",\"B\",C\r\n"));
     Coder& coder = disk.coder;
     ASSERT_TRUE(vc::OpenDataFile(coder.g, coder.links));
-    EXPECT_EQ(coder.g.data.gColCount.asNumber(), 5);
+    EXPECT_TRUE(coder.platform.dialogs.boxes.empty());
+    EXPECT_EQ(coder.g.data.gColCount.asNumber(), 2);
+    EXPECT_EQ(coder.g.data.gData.text(2, 1), "x,\"b\",\"c\",d");
+    EXPECT_EQ(coder.g.data.gData.text(2, 2), "\"A\",\"B\",C");
     coder.g.data.gData.at(1, 2) = Value::ofText("v");
     ASSERT_TRUE(vc::SaveDataFile(coder.g, coder.links));
     const std::string saved = textfile::readWholeFile(path);
-    EXPECT_TRUE(saved.ends_with("\r\n2\r\n 5 \r\n\"t\",x,\"b\",\"c\",d\r\n\"v\",\"A\",\"B\",\"C\",\r\n"))
-        << saved;
-    coder.g.data.lock.unlock();
-
-    Coder again;
-    again.g.data.gFileName = path;
-    ASSERT_TRUE(vc::OpenDataFile(again.g, again.links));
-    EXPECT_TRUE(again.platform.dialogs.boxes.empty());
-    again.g.data.gData.at(1, 2) = Value::ofText("w");
-    again.g.data.gData.at(1, 2) = Value::ofText("v");
-    ASSERT_TRUE(vc::SaveDataFile(again.g, again.links));
-    EXPECT_EQ(textfile::readWholeFile(path), saved);
+    EXPECT_TRUE(saved.ends_with("\r\n2\r\n2\r\n\"t\",x,\"b\",\"c\",d\r\n\"v\",\"A\",\"B\",C\r\n")) << saved;
 }
 
 } // namespace
@@ -531,28 +553,14 @@ std::string randomEventLine(std::mt19937& random, int columns) {
 
 // The cells a row holds, found the plain way: character by character.
 int plainCellsInEventRow(std::string_view line, int columns) {
+    if (columns > 1) {
+        return columns; // the last column takes the rest of the line
+    }
     int commas = 0;
-    std::size_t at = 0;
-    for (; at < line.size() && (columns <= 1 || commas < columns - 1); ++at) {
-        commas += line[at] == ',' ? 1 : 0;
+    for (const char ch : line) {
+        commas += ch == ',' ? 1 : 0;
     }
-    if (columns <= 1 || commas < columns - 1) {
-        return std::max(columns, 1 + commas);
-    }
-    // Each "text", at the start of the last column is one more cell.
-    int cells = columns;
-    while (at < line.size() && line[at] == '"') {
-        std::size_t close = at + 1;
-        while (close < line.size() && line[close] != '"') {
-            ++close;
-        }
-        if (close + 1 >= line.size() || line[close + 1] != ',') {
-            break;
-        }
-        ++cells;
-        at = close + 2;
-    }
-    return cells;
+    return 1 + commas;
 }
 
 // A row laid out as a save writes it splits straight into the fields the general split finds,

@@ -4,10 +4,13 @@
 // file is then opened and saved again: it must come out as expected-reopened.qvd where the
 // case has one (cells that a reopen turns into texts), else unchanged. A case whose open shows
 // a box names it with message= and title= ("@FILE@" standing for the file's path); with
-// refused=1 the open fails and the file must keep its bytes.
+// refused=1 the open fails and the file must keep its bytes. With readonly= the first save
+// is refused as to a person who may not write the file, with that box ("@FILE@" for the
+// path), the file keeping its bytes; the save after it, allowed, writes the expected bytes.
 #include "CellEdits.h"
 #include "RecordingCodingWindow.h"
 #include "support/FixtureCases.h"
+#include "support/RefusedWrites.h"
 #include "support/ScratchFolder.h"
 #include "textfile/Files.h"
 #include "videocoder/core/DataFile.h"
@@ -29,6 +32,15 @@ std::string openAndSaveAgain(const std::string& path) {
     EXPECT_TRUE(vc::SaveDataFile(coder.g, coder.links));
     EXPECT_TRUE(coder.platform.dialogs.boxes.empty());
     return textfile::readWholeFile(path);
+}
+
+// A message of the case file: "@FILE@" is the file's path, line ends are written \r\n.
+std::string caseMessage(std::string text, const std::string& path) {
+    text.replace(text.find("@FILE@"), 6, path);
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
+        text.replace(at, 2, "\n");
+    }
+    return text;
 }
 
 class QvdCase : public testsupport::FixtureCase {
@@ -55,10 +67,7 @@ TEST_P(QvdCase, SavesTheExpectedBytes) {
         auto said = settings;
         if (const auto message = said.find("message"); message != said.end()) {
             std::string& text = message->second;
-            text.replace(text.find("@FILE@"), 6, saved);
-            for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
-                text.replace(at, 2, "\n"); // line ends written \r\n in the case file
-            }
+            text = caseMessage(text, saved);
         }
         EXPECT_TRUE(testsupport::boxesAsCaseSays(coder.platform.dialogs.boxes, said));
         coder.platform.dialogs.boxes.clear();
@@ -72,6 +81,20 @@ TEST_P(QvdCase, SavesTheExpectedBytes) {
     }
     vctest::applyEdits(coder.g.data, settings);
 
+    if (const auto refusal = settings.find("readonly"); refusal != settings.end()) {
+        // The person may not write the file: the save is refused, the file and the rows kept.
+        const std::string before = textfile::readWholeFile(saved);
+        {
+            testsupport::RefusedWrites refused;
+            EXPECT_FALSE(vc::SaveDataFile(coder.g, coder.links));
+        }
+        const std::string text = caseMessage(refusal->second, saved);
+        EXPECT_TRUE(testsupport::boxesAsCaseSays(coder.platform.dialogs.boxes,
+                                                 {{"message", text}, {"title", "VTRS Error"}}));
+        coder.platform.dialogs.boxes.clear();
+        EXPECT_EQ(textfile::readWholeFile(saved), before);
+        EXPECT_EQ(coder.g.data.gFileName, saved);
+    }
     if (settings.count("saves") != 0) {
         ASSERT_TRUE(vc::SaveDataFile(coder.g, coder.links));
         EXPECT_EQ(textfile::readWholeFile(saved),
