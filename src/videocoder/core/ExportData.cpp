@@ -7,6 +7,7 @@
 #include "textfile/RunError.h"
 #include "textfile/TextCursor.h"
 #include "textfile/TextForms.h"
+#include "textfile/Utf8Text.h"
 #include "videocoder/core/FileDialogs.h"
 #include "videocoder/core/FileNames.h"
 #include "videocoder/core/Settings.h"
@@ -153,12 +154,14 @@ std::string_view cellText(const CellTable::RowCells& cells, int column, int stor
     return {};
 }
 
+// Characters, not bytes: a speaker outside ASCII written as one byte and a blank would leave
+// both halves of it invalid UTF-8. Text that is not UTF-8 counts a byte a character.
 std::string_view firstCharacter(std::string_view text) {
-    return text.substr(0, 1);
+    return textfile::firstCharacters(text, 1);
 }
 
 std::string_view fromCharacter(std::string_view text, std::size_t position) { // counted from 1
-    return position - 1 < text.size() ? text.substr(position - 1) : std::string_view();
+    return text.substr(textfile::firstCharacters(text, position - 1).size());
 }
 
 // A code list holding no "[" in brackets, appended to `out`: 'a,b' gives '[a][b]', a blank one "".

@@ -1,0 +1,103 @@
+// A transcript exported as DORU and read back by the DORU import: every row comes back with
+// its time, its speaker and its words whole, in each time form and under each speaker rule.
+#include "textfile/Utf8Text.h"
+#include "videocoder/core/ExportData.h"
+#include "videocoder/core/ImportData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using textfile::Value;
+
+struct Row {
+    std::string time, codes, text;
+};
+
+void fillTranscript(vc::DataTable& data, const std::vector<Row>& rows) {
+    data.gDataType = "TRANSCRIPT";
+    data.gColCount = Value::ofNumber(3);
+    data.gRowCount = Value::ofNumber(static_cast<int>(rows.size()));
+    data.gData.reset(vc::kDataColumns, static_cast<int>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        data.gData.at(1, row) = Value::ofText(rows[r].time);
+        data.gData.at(2, row) = Value::ofText(rows[r].codes);
+        data.gData.at(3, row) = Value::ofText(rows[r].text);
+    }
+}
+
+// Into `back`, the rows the import makes of an export whose header holds the given start and
+// end times.
+void exportAndImport(vc::DataTable& back, const std::vector<Row>& rows, int actor, const std::string& start,
+                     const std::string& end) {
+    vc::HeaderFields header;
+    header[9] = start;
+    header[10] = end;
+    vc::VideoSettings s;
+    s.gDoruActor = static_cast<std::int16_t>(actor);
+    s.gDoruActorCode = "C";
+    vc::DataTable data;
+    fillTranscript(data, rows);
+    back.gData.reset(vc::kDataColumns, 1);
+    back.gRowCount = Value::ofNumber(0);
+    vc::appendDoruRows(vc::doruExportText(data, header, s), back);
+}
+
+// Each row as time|codes|text.
+std::vector<std::string> rowsOf(const vc::DataTable& data) {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= textfile::toInt32(data.gRowCount.asNumber()); ++row) {
+        rows.push_back(data.gData.at(1, row).asText() + "|" + data.gData.at(2, row).asText() + "|" +
+                       data.gData.at(3, row).asText());
+    }
+    return rows;
+}
+
+TEST(DoruRoundTrip, EveryTimeFormComesBackAsTheRowsTime) {
+    struct Form {
+        std::string start, first, second, end;
+    };
+    const std::vector<Form> forms = {{"00:00:00.00", "00:00:01.50", "00:00:03.00", "00:10:00.00"},
+                                     {"00:00:00:00", "00:00:01:15", "00:00:03:00", "00:10:00:00"},
+                                     {"0.00", "1.50", "3.00", "600.00"},
+                                     {"0", "45", "90", "18000"}};
+    for (const Form& form : forms) {
+        vc::DataTable back;
+        exportAndImport(back, {{form.first, "hi,lo", "C yes."}, {form.second, "", "A no?"}}, 0, form.start,
+                        form.end);
+        // The first line, and the header's start and end time lines, come as rows of their own.
+        const std::vector<std::string> expected = {"|"
+                                                   "|$ Child, Adult",
+                                                   form.start + "||", form.first + "|[hi][lo].|C yes ",
+                                                   form.second + "||A no ?", form.end + "||"};
+        EXPECT_EQ(rowsOf(back), expected);
+    }
+}
+
+TEST(DoruRoundTrip, ASpeakerOutsideAsciiStaysWhole) {
+    struct Case {
+        int actor;
+        Row row;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {0, {"00:00:01.00", "a", "Émile dit oui"}, "00:00:01.00|[a].|É mile dit oui "},
+        {0, {"00:00:01.00", "a", "Ü"}, "00:00:01.00|[a].|Ü  "},
+        {1, {"00:00:01.00", "Ö,hi,lo", "ja"}, "00:00:01.00|[hi][lo].|Ö ja "},
+        {1, {"00:00:01.00", "中,hi", "好"}, "00:00:01.00|[hi].|中 好 "},
+    };
+    for (const Case& c : cases) {
+        vc::DataTable back;
+        exportAndImport(back, {c.row}, c.actor, "00:00:00.00", "00:00:02.00");
+        const std::vector<std::string> rows = rowsOf(back);
+        ASSERT_EQ(rows.size(), 4u) << c.line;
+        EXPECT_TRUE(textfile::isUtf8(rows[2])) << rows[2];
+        EXPECT_EQ(rows[2], c.line);
+    }
+}
+
+} // namespace
