@@ -435,10 +435,16 @@ void SplitTranscriptCodes(std::string_view line, std::string& time, std::string&
     std::string field;
     SplitTranscriptLine(line, time, field, text);
     codes.clear();
+    // Only text between brackets is a code: what follows a "]" (the terminator a DORU import
+    // keeps after the last code) would otherwise make a code no code set holds.
+    bool inCode = false;
     for (const char ch : field) {
         if (ch == '[') {
             codes.emplace_back();
-        } else if (ch != ']' && !codes.empty()) {
+            inCode = true;
+        } else if (ch == ']') {
+            inCode = false;
+        } else if (inCode) {
             codes.back().push_back(ch);
         }
     }
