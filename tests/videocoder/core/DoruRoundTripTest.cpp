@@ -1,5 +1,6 @@
 // A transcript exported as DORU and read back by the DORU import: every row comes back with
 // its time, its speaker and its words whole, in each time form and under each speaker rule.
+#include "textfile/RunError.h"
 #include "textfile/Utf8Text.h"
 #include "videocoder/core/ExportData.h"
 #include "videocoder/core/ImportData.h"
@@ -97,6 +98,40 @@ TEST(DoruRoundTrip, ASpeakerOutsideAsciiStaysWhole) {
         ASSERT_EQ(rows.size(), 4u) << c.line;
         EXPECT_TRUE(textfile::isUtf8(rows[2])) << rows[2];
         EXPECT_EQ(rows[2], c.line);
+    }
+}
+
+// A line that begins with a blank continues the utterance before it; "+", "$" and "-" begin
+// header, speaker and time lines. Codes on such a line would be lost or moved to another
+// utterance's time, so the export refuses them; without codes the line is written as before.
+TEST(DoruRoundTrip, CodesOnALineThatReadsAsNoUtteranceAreRefused) {
+    struct Case {
+        int actor;
+        std::string actorCode;
+        Row row;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {0, "C", {"1.00", "b", ""}, true},         {0, "C", {"1.00", "b", " hi"}, true},
+        {0, "C", {"1.00", "b", "+1 more"}, true},  {0, "C", {"1.00", "b", "$ aside"}, true},
+        {0, "C", {"1.00", "b", "-ok 0:30"}, true}, {1, "C", {"1.00", " ,b", "hi"}, true},
+        {2, "", {"1.00", "b", "hi"}, true},        {2, " + ", {"1.00", "b", "hi"}, true},
+        {0, "C", {"1.00", "", ""}, false},         {0, "C", {"1.00", "", "+ aside"}, false},
+        {2, "", {"1.00", "", "hi"}, false},        {0, "C", {"1.00", "b", "C hi"}, false},
+    };
+    for (const Case& c : cases) {
+        vc::DataTable data;
+        fillTranscript(data, {c.row});
+        vc::VideoSettings s;
+        s.gDoruActor = static_cast<std::int16_t>(c.actor);
+        s.gDoruActorCode = c.actorCode;
+        bool refused = false;
+        try {
+            vc::doruExportText(data, vc::HeaderFields{}, s);
+        } catch (const textfile::RunError& e) {
+            refused = e.number() == textfile::kInvalidArgument;
+        }
+        EXPECT_EQ(refused, c.refused) << c.actor << " '" << c.row.codes << "' '" << c.row.text << "'";
     }
 }
 

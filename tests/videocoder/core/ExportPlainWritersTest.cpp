@@ -67,7 +67,12 @@ std::string plainUtteranceLine(std::string codes, std::string text, const vc::Vi
             words.pop_back();
         }
     }
-    return speaker + " " + words + " " + codePart + terminator;
+    const std::string line = speaker + " " + words + " " + codePart + terminator;
+    if (std::string(" +$-").find(line.front()) != std::string::npos &&
+        codePart.find('[') != std::string::npos) {
+        throw RunError(textfile::kInvalidArgument); // codes on a line that reads as no utterance
+    }
+    return line;
 }
 
 std::string plainDoruText(const vc::DataTable& data, const vc::HeaderFields& header,
