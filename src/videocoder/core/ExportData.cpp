@@ -264,6 +264,10 @@ void putUtteranceLine(textfile::TextCursor& out, int row, std::string_view codes
         if (!words.empty() && words.back() == terminator.front()) {
             words.remove_suffix(1);
         }
+    } else if (!codePart.empty() && isTerminator(codePart.back()) && contains(codePart, "]")) {
+        // Codes read from a DORU file keep the terminator that followed them: one more would
+        // grow with every export and import.
+        terminator = {};
     }
     checkSpeaker(speaker, codePart, row, s.gDoruActor);
     out.put(speaker);

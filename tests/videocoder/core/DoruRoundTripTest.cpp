@@ -135,4 +135,24 @@ TEST(DoruRoundTrip, CodesOnALineThatReadsAsNoUtteranceAreRefused) {
     }
 }
 
+// The import keeps an utterance's terminator with its codes; the export writes it back once, so
+// the utterance lines of a transcript read and exported again are the lines it was read from.
+TEST(DoruRoundTrip, AnImportedUtteranceIsExportedAsTheLineItCameFrom) {
+    const std::vector<std::string> utterances = {"C hi there [hi][lo].", "A what [x]?", "B look [x] [y]!"};
+    std::string transcript;
+    for (std::size_t u = 0; u < utterances.size(); ++u) {
+        transcript += "- 00:00:0" + std::to_string(u + 1) + ".00\r\n" + utterances[u] + "\r\n";
+    }
+    vc::DataTable read;
+    read.gData.reset(vc::kDataColumns, 1);
+    read.gRowCount = Value::ofNumber(0);
+    vc::appendDoruRows(transcript, read);
+    vc::VideoSettings s;
+    const std::string exported = vc::doruExportText(read, vc::HeaderFields{}, s);
+    for (const std::string& utterance : utterances) {
+        EXPECT_NE(exported.find("\r\n" + utterance + "\r\n"), std::string::npos) << utterance << "\n"
+                                                                                 << exported;
+    }
+}
+
 } // namespace
