@@ -22,8 +22,14 @@ float number(const std::string& t) {
     return textfile::toSingle(textfile::leadingNumber(t));
 }
 
+// Seconds as their plain decimal text; a whole number of seconds with two decimals, since
+// a time without a point reads as frames, here and in every reader of the data file.
 std::string numberText(float value) {
-    return textfile::singleText(value);
+    std::string text = textfile::singleText(value);
+    if (text.find_first_of(".eE") == std::string::npos) {
+        text += ".00";
+    }
+    return text;
 }
 
 std::string wholeText(std::int32_t value) {

@@ -7,6 +7,7 @@
 #include "textfile/RunError.h"
 #include "textfile/TextCursor.h"
 #include "textfile/TextForms.h"
+#include "textfile/Utf8Text.h"
 #include "videocoder/core/FileDialogs.h"
 #include "videocoder/core/FileNames.h"
 #include "videocoder/core/Settings.h"
@@ -153,12 +154,14 @@ std::string_view cellText(const CellTable::RowCells& cells, int column, int stor
     return {};
 }
 
+// Characters, not bytes: a speaker outside ASCII written as one byte and a blank would leave
+// both halves of it invalid UTF-8. Text that is not UTF-8 counts a byte a character.
 std::string_view firstCharacter(std::string_view text) {
-    return text.substr(0, 1);
+    return textfile::firstCharacters(text, 1);
 }
 
 std::string_view fromCharacter(std::string_view text, std::size_t position) { // counted from 1
-    return position - 1 < text.size() ? text.substr(position - 1) : std::string_view();
+    return text.substr(textfile::firstCharacters(text, position - 1).size());
 }
 
 // A code list holding no "[" in brackets, appended to `out`: 'a,b' gives '[a][b]', a blank one "".
@@ -191,9 +194,28 @@ bool isTerminator(char ch) {
     return kTerminators.find(ch) != std::string_view::npos;
 }
 
-// One utterance line as the speaker rule (gDoruActor) builds it, put at `out`; the
+// Refuses an utterance line that carries codes but would not read as an utterance: DORU
+// readers take a line beginning with a blank for the continuation of the utterance before,
+// and "+", "$" and "-" for header, speaker and time lines, so the codes would be lost or given
+// to another utterance and time.
+void checkSpeaker(std::string_view speaker, std::string_view codePart, int row, int actor) {
+    const char first = speaker.empty() ? ' ' : speaker.front();
+    if (std::string_view(" +$-").find(first) == std::string_view::npos || !contains(codePart, "[")) {
+        return;
+    }
+    const std::string where = actor != 0 && actor != 1
+                                  ? "The speaker code of the DORU settings"
+                                  : "Row " + std::to_string(row) + ", column " + (actor == 1 ? "2" : "3");
+    const std::string begins = first == ' ' ? "a blank" : "\"" + std::string(1, first) + "\"";
+    throw RunError(textfile::kInvalidArgument, textfile::describeError(textfile::kInvalidArgument),
+                   where + " makes the utterance line begin with " + begins +
+                       ", which DORU readers do not take for an utterance: its codes would be lost. "
+                       "Nothing was written.");
+}
+
+// One utterance line of `row` as the speaker rule (gDoruActor) builds it, put at `out`; the
 // bracketed codes are made in `bracketed`.
-void putUtteranceLine(textfile::TextCursor& out, std::string_view codes, std::string_view text,
+void putUtteranceLine(textfile::TextCursor& out, int row, std::string_view codes, std::string_view text,
                       const VideoSettings& s, std::string& bracketed) {
     if (codes.empty()) {
         codes = " ";
@@ -242,7 +264,12 @@ void putUtteranceLine(textfile::TextCursor& out, std::string_view codes, std::st
         if (!words.empty() && words.back() == terminator.front()) {
             words.remove_suffix(1);
         }
+    } else if (!codePart.empty() && isTerminator(codePart.back()) && contains(codePart, "]")) {
+        // Codes read from a DORU file keep the terminator that followed them: one more would
+        // grow with every export and import.
+        terminator = {};
     }
+    checkSpeaker(speaker, codePart, row, s.gDoruActor);
     out.put(speaker);
     out.put(' ');
     out.put(words);
@@ -415,7 +442,7 @@ std::string doruExportText(const DataTable& data, const HeaderFields& header, co
             out.put(cellText(cells, 1, stored, time));
             out.put(kLineEnd);
         }
-        putUtteranceLine(out, cellText(cells, 2, stored, codes), cellText(cells, 3, stored, words), s,
+        putUtteranceLine(out, row, cellText(cells, 2, stored, codes), cellText(cells, 3, stored, words), s,
                          bracketed);
         out.put(kLineEnd);
     }

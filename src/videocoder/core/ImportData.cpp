@@ -240,6 +240,22 @@ DoruTime doruTimeIn(std::string_view line) {
     return {false, inside, true};
 }
 
+// A line giving the time of the utterance after it: "-" and a clock time or timecode, or a
+// time in seconds or frames, as the DORU export writes the time column in whichever form it
+// is shown; any other line beginning with "-" is an utterance.
+bool isDoruTimeLine(std::string_view line) {
+    if (line.empty() || line.front() != '-') {
+        return false;
+    }
+    if (line.find(':') != std::string_view::npos) {
+        return true;
+    }
+    const std::string_view time = textfile::trimmedBlanks(line.substr(1));
+    const bool onlyDigitsAndPoints = time.find_first_not_of("0123456789.") == std::string_view::npos;
+    return onlyDigitsAndPoints && time.find_first_of("0123456789") != std::string_view::npos &&
+           std::count(time.begin(), time.end(), '.') <= 1;
+}
+
 // One DORU row as it is read, over one or two lines: its time, codes and utterance as views
 // into the kept bytes, or values of their own; put into the table in one call when the next
 // row starts.
@@ -419,10 +435,16 @@ void SplitTranscriptCodes(std::string_view line, std::string& time, std::string&
     std::string field;
     SplitTranscriptLine(line, time, field, text);
     codes.clear();
+    // Only text between brackets is a code: what follows a "]" (the terminator a DORU import
+    // keeps after the last code) would otherwise make a code no code set holds.
+    bool inCode = false;
     for (const char ch : field) {
         if (ch == '[') {
             codes.emplace_back();
-        } else if (ch != ']' && !codes.empty()) {
+            inCode = true;
+        } else if (ch == ']') {
+            inCode = false;
+        } else if (inCode) {
             codes.back().push_back(ch);
         }
     }
@@ -466,8 +488,7 @@ void appendDoruFile(std::string bytes, DataTable& data, int* line) {
         const std::size_t end = textfile::lineEndFrom(kept, at);
         const std::string_view line = kept.substr(at, end - at);
         at = textfile::pastLineEnd(kept, end);
-        const bool timeLine =
-            !line.empty() && line.front() == '-' && line.find(':') != std::string_view::npos;
+        const bool timeLine = isDoruTimeLine(line);
         if (timeLine) {
             startRow();
             pending.setTime(doruTimeIn(line));

@@ -123,7 +123,7 @@ TEST(Cnvrtmnu, ConvertsTheStartEndAndEveryTimeThatCanBeRead) {
     EXPECT_EQ(e.cell(1, 1), "5.5");
     EXPECT_EQ(e.cell(1, 2), "abc"); // the converter cannot read it: it stays
     EXPECT_EQ(e.cell(1, 3), "3.25");
-    EXPECT_EQ(e.coder.dataFrm.Text1[9], "60");
+    EXPECT_EQ(e.coder.dataFrm.Text1[9], "60.00"); // with its point: "60" would read as frames
     EXPECT_EQ(e.coder.dataFrm.Text1[10], "");
     EXPECT_EQ(e.coder.view.calls.back(), "refresh");
 }

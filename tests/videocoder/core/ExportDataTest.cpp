@@ -168,4 +168,24 @@ TEST(ExportData, ATranscriptIsSortedByTimeAndTheSortIsKept) {
     EXPECT_LT(text.find("C early ."), text.find("C late ."));
 }
 
+TEST(ExportData, CodesOnALineThatReadsAsNoUtteranceAreRefusedAndNothingIsWritten) {
+    Exporting x;
+    vc::DataTable& d = x.coder.g.data;
+    d.gDataType = "TRANSCRIPT";
+    d.gData.at(1, 1) = Value::ofText("00:00:01.00");
+    d.gData.at(3, 1) = Value::ofText("C hi.");
+    d.gData.at(2, 2) = Value::ofText("b"); // codes, and no text to take the speaker from
+    const std::string target = x.scratch.file("out.slt");
+    textfile::saveFileAtomically(target, "old export\r\n");
+    x.coder.platform.dialogs.files.push_back(target);
+    x.run();
+    EXPECT_EQ(textfile::readWholeFile(target), "old export\r\n");
+    ASSERT_EQ(x.boxes().size(), 1u);
+    EXPECT_EQ(x.boxes()[0].title, "Error Exporting");
+    EXPECT_EQ(x.boxes()[0].text, "Invalid procedure call or argument\r\nFile: " + target +
+                                     "\r\nRow 2, column 3 makes the utterance line begin with a blank, which "
+                                     "DORU readers do not take for an utterance: its codes would be lost. "
+                                     "Nothing was written.");
+}
+
 } // namespace

@@ -66,8 +66,16 @@ std::string plainUtteranceLine(std::string codes, std::string text, const vc::Vi
         if (!words.empty() && words.back() == terminator.front()) {
             words.pop_back();
         }
+    } else if (!codePart.empty() && std::string(">.?!").find(codePart.back()) != std::string::npos &&
+               codePart.find(']') != std::string::npos) {
+        terminator.clear(); // the codes carry the terminator they were read with
     }
-    return speaker + " " + words + " " + codePart + terminator;
+    const std::string line = speaker + " " + words + " " + codePart + terminator;
+    if (std::string(" +$-").find(line.front()) != std::string::npos &&
+        codePart.find('[') != std::string::npos) {
+        throw RunError(textfile::kInvalidArgument); // codes on a line that reads as no utterance
+    }
+    return line;
 }
 
 std::string plainDoruText(const vc::DataTable& data, const vc::HeaderFields& header,

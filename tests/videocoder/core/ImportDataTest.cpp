@@ -45,7 +45,11 @@ TEST(SplitTranscriptCodes, CutsTheCodesAtEachBracket) {
     vc::SplitTranscriptCodes("\"0:01\",\"x[a][ b ]c]\",\"hi, you\"", time, text, codes);
     EXPECT_EQ(time, "0:01");
     EXPECT_EQ(text, "hi, you");
-    EXPECT_EQ(codes, (std::vector<std::string>{"a", " b c"}));
+    EXPECT_EQ(codes, (std::vector<std::string>{"a", " b "}));
+    // Text outside the brackets is no code: the terminator a DORU import leaves after the
+    // last code stays off it.
+    vc::SplitTranscriptCodes("\"0:05\",\"[hi][lo].\",\"C hi there \"", time, text, codes);
+    EXPECT_EQ(codes, (std::vector<std::string>{"hi", "lo"}));
     std::string many = "\"0\",\"";
     for (int i = 0; i < 60; ++i) {
         many += "[c" + std::to_string(i) + "]";

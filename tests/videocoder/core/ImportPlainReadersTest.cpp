@@ -17,6 +17,7 @@
 #include <exception>
 #include <optional>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -297,7 +298,9 @@ void plainDoruRows(std::string_view bytes, vc::DataTable& data) {
     };
     while (!in.atEnd()) {
         std::string line = in.readLine();
-        if (!line.empty() && line.front() == '-' && line.find(':') != std::string::npos) {
+        static const std::regex timeInSecondsOrFrames(R"(- *(\d+\.?\d*|\d*\.\d+) *)");
+        if (!line.empty() && line.front() == '-' &&
+            (line.find(':') != std::string::npos || std::regex_match(line, timeInSecondsOrFrames))) {
             startRow();
             cells.emplace_back(1, vc::DoruTimeOf(line));
             newRow = false;
@@ -320,9 +323,9 @@ void plainDoruRows(std::string_view bytes, vc::DataTable& data) {
 }
 
 std::string randomDoru(std::mt19937& random) {
-    static const std::vector<std::string> pieces = {"- ", "-",  ":",   "0:12", "{",         "}",    "{1:02}",
-                                                    "[",  "]",  "[a]", "+ ",   "+",         "\r\n", "\r\n",
-                                                    "\r", "\n", " ",   "C hi", "\xe9t\xe9", "."};
+    static const std::vector<std::string> pieces = {
+        "- ", "-",    ":",    "0:12", "{",  "}", "{1:02}", "[",         "]", "[a]",  "+ ",
+        "+",  "\r\n", "\r\n", "\r",   "\n", " ", "C hi",   "\xe9t\xe9", ".", "12.5", "45"};
     std::string text = random() % 8 == 0 ? "\xef\xbb\xbf" : "";
     const auto count = random() % 60;
     for (unsigned piece = 0; piece < count; ++piece) {

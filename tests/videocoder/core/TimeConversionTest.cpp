@@ -206,6 +206,10 @@ TEST(ConvertTimeText, EveryPairOfForms) {
         {"00:01:15.50", 0, "75.5"},
         {"2265", 0, "75.57"},
         {"00:00:02:10", 0, "2.333667"},
+        // whole seconds keep a point: without one the text would read as frames
+        {"00:00:12.00", 0, "12.00"},
+        {"00:00:12:00", 0, "12.00"},
+        {"00:00:00.00", 0, "0.00"},
         // to clock text
         {"75.5", 1, "00:01:15.50"},
         {"2265", 1, "00:01:15.57"},
