@@ -8,6 +8,7 @@
 #include "textfile/Paths.h"
 #include "textfile/RunError.h"
 #include "textfile/TextForms.h"
+#include "workstation/core/EventFileCodes.h"
 
 #include <cstdio>
 #include <limits>
@@ -289,7 +290,7 @@ void CollectorSession::InsertInits() {
         if (!list.shown || (k == 1 && lists_.LevelList[1] == 0)) {
             continue;
         }
-        text1_.insertAtCaret(list.shownText() + ",0\r\n");
+        text1_.insertAtCaret(ws::eventRecordCode(list.shownText()) + ",0\r\n");
     }
 }
 
@@ -324,7 +325,8 @@ void CollectorSession::Combo_Click(int k) {
         return;
     }
     if (state_.CombosLive) {
-        text1_.insertAtCaret(lists_.list(k).shownText() + "," + display_.Label1 + "\r\n");
+        text1_.insertAtCaret(ws::eventRecordCode(lists_.list(k).shownText()) + "," + display_.Label1 +
+                             "\r\n");
     }
     state_.KeyCount = 0;
     text1_.takeFocus();

@@ -18,6 +18,12 @@ inline std::string_view codeWithoutBlanks(std::string_view code) {
     return code;
 }
 
+// A code as an event record writes it before the comma and the time: bare, as always, unless
+// it holds a comma, which would end it there; such a code is quoted, as the readers take it.
+inline std::string eventRecordCode(const std::string& code) {
+    return code.find(',') == std::string::npos ? code : '"' + code + '"';
+}
+
 // The part of a code kept by the code cut-off: it starts at numToUse mod 100 (1 is the first
 // character) and is numToUse div 100 characters long, fewer when the code is shorter.
 // A start before the first character or a negative length throws RunError 5. A view into
