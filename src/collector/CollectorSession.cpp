@@ -20,6 +20,13 @@ namespace {
 using platform::Buttons;
 using platform::Icon;
 
+// One event line of the session: a picked code, a comma and the time.
+std::string recordLine(const std::string& code, const std::string& time) {
+    std::string line;
+    ws::appendEventRecordCode(line, code);
+    return line + "," + time + "\r\n";
+}
+
 constexpr int kEnterKey = 13;
 constexpr int kBackspaceKey = 8;
 constexpr int kShiftKey = 16;
@@ -290,7 +297,7 @@ void CollectorSession::InsertInits() {
         if (!list.shown || (k == 1 && lists_.LevelList[1] == 0)) {
             continue;
         }
-        text1_.insertAtCaret(ws::eventRecordCode(list.shownText()) + ",0\r\n");
+        text1_.insertAtCaret(recordLine(list.shownText(), "0"));
     }
 }
 
@@ -325,8 +332,7 @@ void CollectorSession::Combo_Click(int k) {
         return;
     }
     if (state_.CombosLive) {
-        text1_.insertAtCaret(ws::eventRecordCode(lists_.list(k).shownText()) + "," + display_.Label1 +
-                             "\r\n");
+        text1_.insertAtCaret(recordLine(lists_.list(k).shownText(), display_.Label1));
     }
     state_.KeyCount = 0;
     text1_.takeFocus();
