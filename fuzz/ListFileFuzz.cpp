@@ -1,12 +1,15 @@
 // A fuzzed list file through both analyses that take lists: frequency and duration, and
-// inter-observer agreement. Its entries may name the three event files kept beside it.
+// inter-observer agreement; and read as a list of lists. Its entries may name the three event files kept
+// beside it.
 #include "FuzzSupport.h"
 
 #include "support/ScriptedPlatform.h"
 #include "textfile/Numeric.h"
+#include "textfile/RunError.h"
 #include "workstation/analyses/AnalysisStatus.h"
 #include "workstation/analyses/FreqDurReport.h"
 #include "workstation/analyses/InterObserverAgreement.h"
+#include "workstation/core/ListFile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -63,6 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::propertyFailed("the scratch folder cannot be the working folder");
     }
     const std::string list = fuzz::writeScratch("study.lst", fuzz::bytesOf(data, size));
+    // The same bytes as a list of lists: each entry one whole line, never a line end inside.
+    try {
+        ws::ListFileReader lists(list);
+        for (int n = lists.readCount(); n > 0; --n) {
+            if (lists.readListOfListsEntry().find_first_of("\r\n") != std::string::npos) {
+                fuzz::propertyFailed("a list-of-lists entry holds a line end");
+            }
+        }
+    } catch (const textfile::RunError&) {
+        // a count the entries do not fill, or no count at all
+    }
     for (const std::int16_t kind : {1, 2}) {
         testsupport::ScriptedPlatform sp;
         ws::Global& g = fuzz::reusedGlobal();

@@ -8,6 +8,7 @@
 #include "textfile/Paths.h"
 #include "textfile/RunError.h"
 #include "textfile/TextForms.h"
+#include "workstation/core/EventFileCodes.h"
 
 #include <cstdio>
 #include <limits>
@@ -18,6 +19,13 @@ namespace {
 
 using platform::Buttons;
 using platform::Icon;
+
+// One event line of the session: a picked code, a comma and the time.
+std::string recordLine(const std::string& code, const std::string& time) {
+    std::string line;
+    ws::appendEventRecordCode(line, code);
+    return line + "," + time + "\r\n";
+}
 
 constexpr int kEnterKey = 13;
 constexpr int kBackspaceKey = 8;
@@ -289,7 +297,7 @@ void CollectorSession::InsertInits() {
         if (!list.shown || (k == 1 && lists_.LevelList[1] == 0)) {
             continue;
         }
-        text1_.insertAtCaret(list.shownText() + ",0\r\n");
+        text1_.insertAtCaret(recordLine(list.shownText(), "0"));
     }
 }
 
@@ -324,7 +332,7 @@ void CollectorSession::Combo_Click(int k) {
         return;
     }
     if (state_.CombosLive) {
-        text1_.insertAtCaret(lists_.list(k).shownText() + "," + display_.Label1 + "\r\n");
+        text1_.insertAtCaret(recordLine(lists_.list(k).shownText(), display_.Label1));
     }
     state_.KeyCount = 0;
     text1_.takeFocus();

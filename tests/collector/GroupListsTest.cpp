@@ -84,6 +84,18 @@ TEST(GroupLists, TypedCodesMoveTheirListWithoutASecondLineAndPicksWriteOne) {
               (std::vector<std::string>{"1: A1 A2 [A2]", "2: B1 A2 B2 [B2]"}));
 }
 
+// A code holding a comma goes into the session quoted, at the start and when picked, so the
+// saved file reads back to that code.
+TEST(GroupLists, PickedCodeWithACommaIsWrittenQuoted) {
+    CollectorRig rig;
+    rig.useCodes({{"A, loud", 1}, {"A2", 1}, {"B,1", 2}});
+    started(rig);
+    rig.at(4);
+    rig.session.pick(1, 1);
+    rig.session.pick(1, 0);
+    EXPECT_EQ(rig.text1.text(), "Events\r\nH\r\n\"A, loud\",0\r\n\"B,1\",0\r\nA2,4\r\n\"A, loud\",4\r\n");
+}
+
 TEST(GroupLists, RefusedCodeSetsShowNoListAndTypingStillWorks) {
     struct Case {
         std::vector<std::pair<std::string, int>> codes;

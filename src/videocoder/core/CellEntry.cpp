@@ -10,6 +10,20 @@
 #include <utility>
 
 namespace vc {
+
+std::string characterName(char ch) {
+    switch (ch) {
+    case ',':
+        return "a comma";
+    case '"':
+        return "a double quote";
+    case '\r':
+        return "a carriage return";
+    default:
+        return "a line feed";
+    }
+}
+
 namespace {
 
 using textfile::Value;
@@ -50,19 +64,6 @@ char unreadable(Place place, std::string_view text) {
         return first("\r\n");
     }
     return '\0';
-}
-
-std::string characterName(char ch) {
-    switch (ch) {
-    case ',':
-        return "a comma";
-    case '"':
-        return "a double quote";
-    case '\r':
-        return "a carriage return";
-    default:
-        return "a line feed";
-    }
 }
 
 constexpr std::string_view kNotEntered = "The text was not entered.";

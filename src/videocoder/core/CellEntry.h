@@ -13,6 +13,9 @@
 
 namespace vc {
 
+// How a refusal names a comma, a double quote, a carriage return or (any other) a line feed.
+std::string characterName(char ch);
+
 // One text bound for a cell of gData.
 struct CellEntry {
     int column = 0;

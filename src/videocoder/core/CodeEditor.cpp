@@ -2,6 +2,7 @@
 
 #include "platform/RepeatedCodes.h"
 #include "textfile/NumberText.h"
+#include "videocoder/core/CellEntry.h"
 #include "videocoder/core/TextCase.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ using platform::Buttons;
 using platform::Icon;
 
 constexpr int kFields = 3;
+constexpr int kCodeField = 1;
 constexpr int kGroupField = 3;
 
 // A group as kept: digits only, no more than 48.
@@ -23,6 +25,33 @@ bool isGroupNumber(const std::string& text) {
     }
     const std::size_t first = std::min(text.find_first_not_of('0'), text.size() - 1);
     return text.size() - first <= 2 && std::stoi(text.substr(first)) < kBoundGroupNames;
+}
+
+// A field of the code file is one quoted text on one line: a double quote would end it early
+// and a line end would split the line, so neither can be saved and read back.
+bool admitFieldText(platform::Dialogs& dialogs, const std::string& cell, const std::string& text) {
+    const std::size_t at = text.find_first_of("\"\r\n");
+    if (at == std::string::npos) {
+        return true;
+    }
+    dialogs.messageBox(
+        cell + " cannot hold " + characterName(text[at]) +
+            ": the code file would not open again to the same codes. The text was not entered.",
+        "Invalid Text", Buttons::OK, Icon::Exclamation);
+    return false;
+}
+
+// Event files, the coder's cells and the imports all drop the blanks around a code before they
+// look it up, so a code that starts or ends with one would never match an event.
+bool admitCodeEnds(platform::Dialogs& dialogs, const std::string& cell, const std::string& code) {
+    if (code.empty() || (code.front() != ' ' && code.back() != ' ')) {
+        return true;
+    }
+    dialogs.messageBox(cell +
+                           " cannot start or end with a blank: events drop the blanks around their codes, so "
+                           "none would match it. The text was not entered.",
+                       "Invalid Text", Buttons::OK, Icon::Exclamation);
+    return false;
 }
 
 const std::string kHelpText = "* Leave the mouse over each toolbar \r\n"
@@ -402,7 +431,15 @@ bool CodeEditor::Fg2_KeyDown(int keyCode, int shift) {
 
 bool CodeEditor::typeCell(int row, int field, const std::string& text) {
     textfile::Value& cell = table_.cell(field, row);
-    if (field != kGroupField || text == cell.asText()) {
+    const bool unchanged = text == cell.asText(); // what a file held is left in peace
+    if (field != kGroupField && !unchanged) {
+        const std::string name = "Row " + std::to_string(row) + ", column " + kCodeHeaders[field - 1];
+        if (!admitFieldText(p_.dialogs, name, text) ||
+            (field == kCodeField && !admitCodeEnds(p_.dialogs, name, text))) {
+            return false;
+        }
+    }
+    if (field != kGroupField || unchanged) {
         cell = textfile::Value::ofText(text);
         return true;
     }
@@ -427,7 +464,7 @@ std::string CodeEditor::groupDescription(int group) const {
 }
 
 void CodeEditor::setGroupDescription(int group, const std::string& text) {
-    if (loaded_) {
+    if (loaded_ && admitFieldText(p_.dialogs, "The description of group " + std::to_string(group), text)) {
         groups_.setGroupName(group, text);
     }
 }

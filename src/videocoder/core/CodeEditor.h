@@ -115,12 +115,13 @@ public:
     bool Fg2_KeyDown(int keyCode, int shift);
     void Fg3_CellEdited();
     // A text typed or picked into field 1..3 of row 1..rows(): kept as text. A group other
-    // than a number from 0 to 48 is refused with a box and the cell keeps what it held;
-    // false then.
+    // than a number from 0 to 48, or a code or description holding a double quote or a line
+    // end, is refused with a box and the cell keeps what it held; false then.
     bool typeCell(int row, int field, const std::string& text);
 
     // The group grid's rows 1..49, column 1, while loaded ("" otherwise).
     std::string groupDescription(int group) const;
+    // Refused with a box, as a code is, when the text holds a double quote or a line end.
     void setGroupDescription(int group, const std::string& text);
     CodeTableBinding& table() { return table_; }
 

@@ -253,7 +253,7 @@ void RunAnalysis(const AnalysisChoices& choices, Global& g, platform::Platform& 
     for (int pass = 1; pass <= passes; ++pass) {
         if (lists) {
             try {
-                g.DataFileName = lists->readEntryField();
+                g.DataFileName = lists->readListOfListsEntry();
             } catch (const textfile::RunError& e) {
                 // The list promised more entries than it holds.
                 p.dialogs.messageBox(e.description() + " - " + listOfLists, "ERROR!", Buttons::OK,

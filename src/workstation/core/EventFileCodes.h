@@ -18,6 +18,19 @@ inline std::string_view codeWithoutBlanks(std::string_view code) {
     return code;
 }
 
+// Appends a code as an event record writes it before the comma and the time: bare, as always,
+// unless it holds a comma, which would end it there; such a code is quoted, as the readers
+// take it. Appended in place: a writer passes every record of a file through it.
+inline void appendEventRecordCode(std::string& out, std::string_view code) {
+    if (code.find(',') == std::string_view::npos) {
+        out += code;
+        return;
+    }
+    out += '"';
+    out += code;
+    out += '"';
+}
+
 // The part of a code kept by the code cut-off: it starts at numToUse mod 100 (1 is the first
 // character) and is numToUse div 100 characters long, fewer when the code is shorter.
 // A start before the first character or a negative length throws RunError 5. A view into

@@ -30,6 +30,18 @@ bool ListFileReader::walkEntries(int count,
     return true;
 }
 
+std::string ListFileReader::readListOfListsEntry() {
+    const std::string_view line = reader_.readLineView();
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    if (line[first] == '"') {
+        return textfile::FieldReader(std::string(line)).readText();
+    }
+    return std::string(line.substr(first, line.find_last_not_of(" \t") + 1 - first));
+}
+
 std::int16_t ListFileReader::readCount() {
     return textfile::toInt16(reader_.readNumber());
 }

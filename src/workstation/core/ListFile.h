@@ -23,8 +23,11 @@ public:
     std::int16_t readCount();
     // The next entry as a whole line.
     std::string readEntry() { return reader_.readLine(); }
-    // The next entry read as a comma-delimited field (cut at a comma).
-    std::string readEntryField() { return reader_.readText(); }
+    // The next entry of a list of lists: the whole line, as the entries of every other list
+    // are read, so a name holding a comma stays whole. Blanks around it are dropped, and a
+    // line that opens with a double quote gives its quoted field, as lists of lists have
+    // always been read.
+    std::string readListOfListsEntry();
     // The one walk over a list's entries: each of the next `count` entries, numbered from 1,
     // goes to `step` in order until a step answers false (the walk then gives false). With
     // `shortListEnds` a list holding fewer entries than its count ends at its last one;

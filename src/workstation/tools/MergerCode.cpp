@@ -6,6 +6,7 @@
 #include "textfile/RunError.h"
 #include "textfile/TextForms.h"
 #include "textfile/UnwrittenFile.h"
+#include "workstation/core/EventFileCodes.h"
 #include "workstation/core/ProgramTitle.h"
 
 #include <algorithm>
@@ -94,8 +95,8 @@ std::string MergerCode::mergedFileBytes(const std::string& firstInput, const std
     bytes += "First file in group: " + textfile::FileNameOnly(firstInput) + " Merged:" + mergedAt + end;
     const int n = static_cast<int>(MergeTimes[0]);
     for (int i = 1; i <= n; ++i) {
-        bytes += MergeCodes[static_cast<std::size_t>(i)] + "," +
-                 textfile::printNumber(MergeTimes[static_cast<std::size_t>(i)]) + end;
+        appendEventRecordCode(bytes, MergeCodes[static_cast<std::size_t>(i)]);
+        bytes += "," + textfile::printNumber(MergeTimes[static_cast<std::size_t>(i)]) + end;
     }
     bytes += "-500," + textfile::printNumber(MergeEndTime) + end;
     return bytes;

@@ -1,5 +1,6 @@
 #include "workstation/tools/RecodeEvents.h"
 
+#include "workstation/core/EventFileCodes.h"
 #include "workstation/core/EventSlotWriter.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ std::string recodedFileBytes(const EventSlots& slots, const std::string& header,
     bytes += header;
     bytes += "\r\n";
     for (int i = 1; i <= end; ++i) {
-        bytes += slots.EventCodes[static_cast<std::size_t>(i)];
+        appendEventRecordCode(bytes, slots.EventCodes[static_cast<std::size_t>(i)]);
         bytes += ',';
         appendPrintInteger(bytes, slots.EventTimes[static_cast<std::size_t>(i)]);
         bytes += "\r\n";

@@ -310,14 +310,16 @@ TEST_F(RunAnalysisTest, AnalysisThatIsNotWiredSaysSoAndEndsTheRunWithoutTouching
     EXPECT_EQ(readBytes(scratch.file("a.eve.txt")), "old\r\n");
 }
 
-TEST_F(RunAnalysisTest, ListOfListsRunsOncePerEntryCutAtItsComma) {
-    writeBytes(scratch.file("all.lst"), crlfLines({"\"List Files\"", " 2 ", scratch.file("one.lst"),
-                                                   scratch.file("two.lst") + ",observer B", "never read"}));
+// Each entry is a whole line, as the list editor writes it: a name holding a comma is one
+// entry, not two.
+TEST_F(RunAnalysisTest, ListOfListsRunsOncePerWholeLineEntry) {
+    writeBytes(scratch.file("all.lst"), crlfLines({"\"List Files\"", " 2 ", scratch.file("kim, obs1.lst"),
+                                                   "\"" + scratch.file("two.lst") + "\"", "never read"}));
     pick(scratch.file("all.lst"));
     run(kRecoding, {true, false, ReportDestination::TextEditor, ""});
 
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0].dataFile, scratch.file("one.lst"));
+    EXPECT_EQ(seen[0].dataFile, scratch.file("kim, obs1.lst"));
     EXPECT_EQ(seen[1].dataFile, scratch.file("two.lst"));
     for (const auto& pass : seen) {
         EXPECT_EQ(pass.inputMode, 4);

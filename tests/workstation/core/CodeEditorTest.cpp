@@ -488,6 +488,93 @@ TEST_P(CodeEditorTest, PrintSendsTheCodesGridAfterThePrinterDialog) {
     EXPECT_NE(dialogs().boxes[0].text.find("no paper"), std::string::npos);
 }
 
+// What is typed or pasted into a code, a description or a group's description is saved and
+// read back the same by either program's reader (the collector uses the workstation's); a
+// double quote or a line end, which a field of the file cannot hold, and a blank around a
+// code, which no event could match, are refused naming the character and the cell, and the
+// cell keeps what it held.
+TEST_P(CodeEditorTest, EnteredTextReadsBackTheSameOrIsRefused) {
+    enum class Into { Code, Description, GroupName };
+    struct Case {
+        Into into;
+        bool pasted;
+        std::string text;
+        std::string refusal; // "" when the text is kept
+    };
+    const std::string notKept =
+        ": the code file would not open again to the same codes. The text was not entered.";
+    const std::string aroundCode =
+        ": events drop the blanks around their codes, so none would match it. The text was not entered.";
+    const std::vector<Case> cases = {
+        {Into::Code, false, "A,B", ""},
+        {Into::Description, true, " padded ", ""},
+        {Into::Code, true, "A B", ""},
+        {Into::Description, false, "caf\xe9", ""},
+        {Into::Description, true, "\xc3\xa9t\xc3\xa9, \xe2\x82\xac", ""},
+        {Into::GroupName, false, " Talk, loud ", ""},
+        {Into::Code, false, "say \"hi\"", "Row 2, column Code cannot hold a double quote" + notKept},
+        {Into::Description, true, "two\r\nlines",
+         "Row 2, column Description cannot hold a carriage return" + notKept},
+        {Into::Description, true, "two\nlines",
+         "Row 2, column Description cannot hold a line feed" + notKept},
+        {Into::Code, true, " A", "Row 2, column Code cannot start or end with a blank" + aroundCode},
+        {Into::Code, false, "A ", "Row 2, column Code cannot start or end with a blank" + aroundCode},
+        {Into::GroupName, false, "a \"b\"",
+         "The description of group 1 cannot hold a double quote" + notKept},
+        {Into::GroupName, false, "end\r",
+         "The description of group 1 cannot hold a carriage return" + notKept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        SetUp();
+        const std::string path = start();
+        if (c.into == Into::GroupName) {
+            editor().setGroupDescription(1, c.text);
+        } else if (c.pasted) {
+            rig->doubles().clipboard.held = c.text;
+            rig->view().row = 2;
+            rig->view().field = c.into == Into::Code ? 1 : 2;
+            EXPECT_TRUE(editor().Fg2_KeyDown(vc::kEditorKeyV, vc::kEditorCtrlAlone));
+        } else {
+            editor().typeCell(2, c.into == Into::Code ? 1 : 2, c.text);
+        }
+        editor().ToolbarAction(vc::kSaveAction);
+
+        const bool kept = c.refusal.empty();
+        const std::string code = kept && c.into == Into::Code ? c.text : "B";
+        const std::string description = kept && c.into == Into::Description ? c.text : "Beta";
+        const std::string groupName = kept && c.into == Into::GroupName ? c.text : "Move";
+        for (const RigParam& reader : {RigParam{"coder", &testsupport::coderRig},
+                                       RigParam{"workstation", &testsupport::workstationRig}}) {
+            SCOPED_TRACE(std::string("read by the ") + reader.name);
+            const std::unique_ptr<EditorRig> again = reader.make();
+            again->read(path);
+            ASSERT_EQ(again->rows().size(), 3u);
+            EXPECT_EQ(again->table().cell(1, 2).asText(), code);
+            EXPECT_EQ(again->table().cell(2, 2).asText(), description);
+            EXPECT_EQ(again->table().cell(3, 2).asText(), "2");
+            EXPECT_EQ(again->group(1), groupName);
+        }
+        if (kept) {
+            EXPECT_TRUE(dialogs().boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(dialogs().boxes[0].text, c.refusal);
+        EXPECT_EQ(dialogs().boxes[0].title, "Invalid Text");
+        EXPECT_EQ(dialogs().boxes[0].buttons, Buttons::OK);
+    }
+}
+
+// A code that a file already holds with blanks around it is left as it is when its cell is
+// left unchanged: only new text is refused.
+TEST_P(CodeEditorTest, UnchangedCodeWithBlanksFromAFileIsNoRefusal) {
+    start({R"(" A ","Alpha",1)", kThree[1]});
+    EXPECT_TRUE(editor().typeCell(1, 1, " A "));
+    EXPECT_TRUE(dialogs().boxes.empty());
+    EXPECT_EQ(rig->rows()[0], R"(" A ","Alpha",1)");
+}
+
 INSTANTIATE_TEST_SUITE_P(Bindings, CodeEditorTest,
                          ::testing::Values(RigParam{"coder", &testsupport::coderRig},
                                            RigParam{"workstation", &testsupport::workstationRig}),

@@ -142,6 +142,22 @@ TEST_F(EventFileTest, ScratchCopyForAnUnknownSlotLeavesAnOldFileAlone) {
     EXPECT_EQ(textfile::readWholeFile(path("kid.eve")), "Events\r\nold\r\n-500, 3 \r\n");
 }
 
+// A code holding a comma is written quoted, so the copy reads back to the same records;
+// every other code keeps its bare form.
+TEST_F(EventFileTest, ScratchCopyOfACodeWithACommaReadsBackTheSame) {
+    g.CodeTable(1, 1) = textfile::Value::ofText("A, loud");
+    const std::string kid = eventFile("kid.eve", "\"A, loud\",1\r\nB,3\r\n-500,5\r\n");
+    ASSERT_TRUE(ReadEventFile(g, sp.platform, kid, 1, header));
+    WriteScratchEventFile(g, 1, path("copy"), "Session");
+    EXPECT_EQ(textfile::readWholeFile(path("copy.eve")),
+              "Events\r\nSession\r\n\"A, loud\", 1 \r\nB, 3 \r\n-500, 5 \r\n");
+    ASSERT_TRUE(ReadEventFile(g, sp.platform, path("copy.eve"), 2, header));
+    EXPECT_EQ(std::vector<std::string>(g.EventCodes2.begin() + 1, g.EventCodes2.begin() + 4),
+              (std::vector<std::string>{"A, loud", "B", "-500"}));
+    EXPECT_EQ(std::vector<std::int32_t>(g.EventTimes2.begin() + 1, g.EventTimes2.begin() + 4),
+              (std::vector<std::int32_t>{1, 3, 5}));
+}
+
 // One rule: a measure below 10 in CSV column 2 is code B.
 void useOneRule(Global& g, const std::string& column = "2") {
     g.ContGrid.cells[1] = {column, "0", "10", "B"};

@@ -56,13 +56,29 @@ TEST(ListFile, ReadsTypeCountAndWholeLineEntries) {
     }
 }
 
-TEST(ListFile, ListOfListsEntriesReadAsFieldsAreCutAtACommaAndLeaveTheRest) {
+// A list of lists names one list a line, whole: a comma belongs to the name, and the next
+// line is the next entry. Lists written by hand keep reading as they always have: blanks
+// around a name dropped, a quoted name without its quotes.
+TEST(ListFile, ListOfListsEntriesAreWholeLines) {
     QTemporaryDir dir;
-    ws::ListFileReader list(writeList(dir, "List Files\r\n 2 \r\n/lists/a, b.lst\r\n/lists/c.lst\r\n"));
-    ASSERT_EQ(list.readCount(), 2);
-    EXPECT_EQ(list.readEntryField(), "/lists/a");
-    EXPECT_EQ(list.readEntryField(), "b.lst");
-    EXPECT_EQ(list.readEntryField(), "/lists/c.lst");
+    struct Case {
+        std::string line, entry;
+    };
+    for (const Case& c : {
+             Case{"/lists/a, b.lst", "/lists/a, b.lst"},
+             Case{"/lists/kim,obs1,2.lst", "/lists/kim,obs1,2.lst"},
+             Case{" \t/lists/c.lst \t", "/lists/c.lst"},
+             Case{"\"/lists/d.lst\"", "/lists/d.lst"},
+             Case{"  \"/lists/e, f.lst\"", "/lists/e, f.lst"},
+             Case{"/lists/caf\xe9 \"g\".lst", "/lists/caf\xe9 \"g\".lst"},
+             Case{"", ""},
+         }) {
+        SCOPED_TRACE(c.line);
+        ws::ListFileReader list(writeList(dir, "List Files\r\n 2 \r\n" + c.line + "\r\n/lists/next.lst\r\n"));
+        ASSERT_EQ(list.readCount(), 2);
+        EXPECT_EQ(list.readListOfListsEntry(), c.entry);
+        EXPECT_EQ(list.readListOfListsEntry(), "/lists/next.lst");
+    }
 }
 
 TEST(ListFile, FailuresCarryTheirErrorNumbers) {
