@@ -23,8 +23,8 @@ using platform::Icon;
 // One event line of the session: a picked code, a comma and the time.
 std::string recordLine(const std::string& code, const std::string& time) {
     std::string line;
-    ws::appendEventRecordCode(line, code);
-    return line + "," + time + "\r\n";
+    ws::appendEventRecord(line, code, time);
+    return line;
 }
 
 constexpr int kEnterKey = 13;

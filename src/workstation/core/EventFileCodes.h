@@ -31,6 +31,14 @@ inline void appendEventRecordCode(std::string& out, std::string_view code) {
     out += '"';
 }
 
+// Appends one event record: its code as above, a comma, the time as written, and CR LF.
+inline void appendEventRecord(std::string& out, std::string_view code, std::string_view time) {
+    appendEventRecordCode(out, code);
+    out += ',';
+    out += time;
+    out += "\r\n";
+}
+
 // The part of a code kept by the code cut-off: it starts at numToUse mod 100 (1 is the first
 // character) and is numToUse div 100 characters long, fewer when the code is shorter.
 // A start before the first character or a negative length throws RunError 5. A view into

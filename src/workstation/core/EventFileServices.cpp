@@ -62,8 +62,7 @@ void WriteScratchEventFile(Global& g, int slot, const std::string& baseName, con
     const std::string lineEnd(textfile::kLineEnd);
     std::string text = "Events" + lineEnd + header + lineEnd;
     for (int index = 1; index <= last; ++index) {
-        appendEventRecordCode(text, codes[index]);
-        text += "," + textfile::printNumber(times[index]) + lineEnd;
+        appendEventRecord(text, codes[index], textfile::printNumber(times[index]));
     }
     textfile::saveFileAtomically(baseName + ".eve", text);
 }

@@ -95,8 +95,8 @@ std::string MergerCode::mergedFileBytes(const std::string& firstInput, const std
     bytes += "First file in group: " + textfile::FileNameOnly(firstInput) + " Merged:" + mergedAt + end;
     const int n = static_cast<int>(MergeTimes[0]);
     for (int i = 1; i <= n; ++i) {
-        appendEventRecordCode(bytes, MergeCodes[static_cast<std::size_t>(i)]);
-        bytes += "," + textfile::printNumber(MergeTimes[static_cast<std::size_t>(i)]) + end;
+        appendEventRecord(bytes, MergeCodes[static_cast<std::size_t>(i)],
+                          textfile::printNumber(MergeTimes[static_cast<std::size_t>(i)]));
     }
     bytes += "-500," + textfile::printNumber(MergeEndTime) + end;
     return bytes;
