@@ -275,7 +275,8 @@ void SequenceSession::openSetup(const std::string& name) {
 }
 
 bool SequenceSession::FileExit_Click() {
-    return g_.UnsavedChanges == kFalse || FileSave_Click();
+    // A name question that was cancelled saved nothing: the edits stay in the window.
+    return g_.UnsavedChanges == kFalse || (FileSave_Click() && !setupFileName_.empty());
 }
 
 std::vector<std::string> sequenceCodes(const Global& g) {

@@ -71,7 +71,8 @@ public:
     bool FileSave_Click();
     void FileSaveAs_Click();
     void FileOpen_Click();
-    // Saves unsaved changes before the window unloads; false when that save failed.
+    // Saves unsaved changes before the window unloads; false when that save did not happen
+    // (the name question cancelled, or the write failed), so the window stays.
     bool FileExit_Click();
 
     const SequentialRun& run() const { return run_; }

@@ -147,11 +147,11 @@ void ListEditSession::saveAs() {
 bool ListEditSession::exit() {
     if (ListChanged) {
         SaveList();
-        if (SaveFailed) {
+        // A save that did not happen (its name cancelled, or the write failed) keeps the list.
+        if (ListChanged) {
             return false;
         }
     }
-    ListChanged = false;
     return true;
 }
 

@@ -33,7 +33,7 @@ public:
     void open();
     void saveAs();
     // Saves a changed list before the window goes; false when the window must stay because
-    // that save failed (a cancelled dialog lets it go: the person chose not to save).
+    // that save did not happen (its name cancelled, or the write failed): the list is kept.
     bool exit();
     void addFile();
     void dropFiles(const std::vector<std::string>& paths);

@@ -4,6 +4,7 @@
 #include "support/FixtureCases.h"
 #include "support/ScriptedPlatform.h"
 #include "support/ScriptedRandom.h"
+#include "support/WaitFor.h"
 #include "workstation/analyses/AnalTestSupport.h"
 #include "workstation/analyses/windows/AnalysisWindows.h"
 #include "workstation/sequential/SeqWindowDriver.h"
@@ -15,7 +16,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -211,7 +216,7 @@ TEST(SeqSetupFile, ARefusedFileIsNeitherAdoptedNorWrittenOverOnExit) {
     w.show([&](QDialog& s) {
         trigger(s, "FileOpen");
         addCodes(s, {"A"}, "Add1");
-        trigger(s, "FileExit"); // unsaved, no name: asks, and Cancel unloads without writing
+        trigger(s, "FileExit"); // unsaved, no name: asks, and Cancel keeps the window, writing nothing
     });
     const auto messages = messagesOf(w.sp.dialogs.boxes);
     ASSERT_EQ(messages.size(), 1u);
@@ -220,7 +225,7 @@ TEST(SeqSetupFile, ARefusedFileIsNeitherAdoptedNorWrittenOverOnExit) {
     EXPECT_EQ(w.sp.dialogs.beeps, 1);
     EXPECT_TRUE(w.sp.dialogs.inputs.empty());
     EXPECT_EQ(readBytes(events), eventBytes);
-    EXPECT_FALSE(w.sequential.sequence().loaded());
+    EXPECT_TRUE(w.sequential.sequence().loaded());
 }
 
 TEST(SeqSetupFile, OpenSavesPendingEditsFirstThenClearsTheLists) {
@@ -378,6 +383,60 @@ TEST(SeqSetupFile, NewEmptiesTheListsAndTheNameOnly) {
     });
     EXPECT_EQ(w.sequential.sequence().session().SeqSetupFileName(), "");
     EXPECT_NE(w.g.UnsavedChanges, 0);
+}
+
+// Exit and the window's own close are one: pending edits are saved first, under the current
+// name without a question, and a save that did not happen (the name cancelled) keeps the
+// window with its lists and writes nothing.
+TEST(SeqSetupFile, ExitAndTheWindowsCloseSaveFirstAndKeepWhatCouldNotBeSaved) {
+    const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> closes{
+        {"File, Exit by Ctrl+X",
+         [](QDialog& s) { QTest::keyClick(child<QListWidget>(s, "List2"), Qt::Key_X, Qt::ControlModifier); }},
+        // The menu's shortcut wins over the count box's own Cut, which would empty the box.
+        {"Ctrl+X in the count box",
+         [](QDialog& s) {
+             auto* count = child<QLineEdit>(s, "Text1");
+             count->setFocus();
+             count->selectAll();
+             QTest::keyClick(count, Qt::Key_X, Qt::ControlModifier);
+             EXPECT_EQ(count->text().toStdString(), "1");
+         }},
+        {"the window's close", [](QDialog& s) { s.close(); }},
+    };
+    for (const auto& [how, close] : closes) {
+        SCOPED_TRACE(how);
+        SetupWindow w;
+        const std::string named = w.scratch.file("named.set");
+        writeBytes(named, setupFile({"A"}, {"C"}));
+        w.sp.dialogs.inputs = {named, std::nullopt};
+        w.show([&, close = close](QDialog& s) {
+            s.show();
+            s.activateWindow();
+            ASSERT_TRUE(testsupport::waitFor([&] { return s.isActiveWindow(); }));
+            trigger(s, "FileOpen");
+            addCodes(s, {"B"}, "Add1");
+            close(s);
+        });
+        EXPECT_EQ(readBytes(named), setupFile({"A", "B"}, {"C"}));
+        EXPECT_FALSE(w.sequential.sequence().loaded());
+
+        w.show([&, close = close](QDialog& s) {
+            s.show();
+            s.activateWindow();
+            ASSERT_TRUE(testsupport::waitFor([&] { return s.isActiveWindow(); }));
+            addCodes(s, {"D"}, "Add2");
+            close(s); // no name yet: the question is cancelled
+            EXPECT_TRUE(s.isVisible());
+            EXPECT_EQ(itemsOf(s, "List3"), std::vector<std::string>{"D"});
+            s.hide();
+        });
+        EXPECT_TRUE(w.sequential.sequence().loaded());
+        EXPECT_TRUE(w.sp.dialogs.inputs.empty());
+        EXPECT_TRUE(messagesOf(w.sp.dialogs.boxes).empty());
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(w.scratch.path()),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
 }
 
 } // namespace

@@ -18,11 +18,14 @@
 #include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
+#include <utility>
 
 namespace ws {
 namespace {
@@ -252,7 +255,7 @@ TEST_F(ListEditSessionTest, NamesWithLineEndsOrNulBytesAreRefused) {
     }
 }
 
-TEST_F(ListEditSessionTest, SaveAsKeepsTheOldNameWhenCancelledAndExitLetsACancelGo) {
+TEST_F(ListEditSessionTest, SaveAsKeepsTheOldNameWhenCancelledAndExitKeepsAListItsCancelLeftUnsaved) {
     list.dropFiles({"/d/a.eve"});
     sp.dialogs.files.push_back(scratch.file("a.lst"));
     list.SaveList();
@@ -266,7 +269,8 @@ TEST_F(ListEditSessionTest, SaveAsKeepsTheOldNameWhenCancelledAndExitLetsACancel
 
     ListEditSession untitled(sp.dialogs);
     untitled.dropFiles({"/d/a.eve"});
-    EXPECT_TRUE(untitled.exit()); // the person cancelled the name: they chose not to save
+    EXPECT_FALSE(untitled.exit()); // the name cancelled: nothing saved, so the window stays
+    EXPECT_EQ(untitled.entries, std::vector<std::string>{"/d/a.eve"});
 }
 
 TEST_F(ListEditSessionTest, HelpText) {
@@ -323,6 +327,41 @@ TEST(ListEdit3Window, MenuItemToSavedList) {
         readBytes(scratch.file("day.lst")),
         testsupport::crlfLines({"Event Files", " 2 ", scratch.file("two.eve"), scratch.file("one.eve")}));
     EXPECT_TRUE(sp.dialogs.boxes.empty());
+}
+
+// Every way of closing the window passes through one save: a changed list whose save did not
+// happen (its name cancelled) keeps the window with its entries and writes nothing; named at
+// the next close, the list is saved and the window goes.
+TEST(ListEdit3Window, EveryCloseWhoseSaveDidNotHappenKeepsTheList) {
+    const std::vector<std::pair<const char*, std::function<void(ListEdit3&)>>> closes{
+        {"File, Exit", [](ListEdit3& e) { e.findChild<QAction*>("ExitMnu")->trigger(); }},
+        {"Escape", [](ListEdit3& e) { QTest::keyClick(e.findChild<QListWidget*>("List1"), Qt::Key_Escape); }},
+        {"the window's close", [](ListEdit3& e) { e.close(); }},
+    };
+    for (const auto& [how, close] : closes) {
+        SCOPED_TRACE(how);
+        ScratchFolder scratch;
+        toolstest::Workstation station;
+        auto& sp = station.sp;
+        sp.dialogs.files = {scratch.file("one.eve")};
+        sp.dialogs.modalHandlers.push_back([&, close = close](QDialog& dialog) {
+            auto& editor = dynamic_cast<ListEdit3&>(dialog);
+            editor.show();
+            editor.findChild<QAction*>("AddFileMnu")->trigger();
+            close(editor); // the save dialog is cancelled
+            EXPECT_TRUE(editor.isVisible());
+            EXPECT_EQ(editor.findChild<QListWidget*>("List1")->count(), 1);
+            EXPECT_EQ(sp.dialogs.saveRequests.size(), 1u);
+            sp.dialogs.files = {scratch.file("day.lst")};
+            close(editor);
+            EXPECT_FALSE(editor.isVisible());
+        });
+        station.choose("ListEditor");
+        EXPECT_EQ(readBytes(scratch.file("day.lst")),
+                  testsupport::crlfLines({"Event Files", " 1 ", scratch.file("one.eve")}));
+        EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
+        EXPECT_TRUE(sp.dialogs.boxes.empty());
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "workstation/analyses/RunAnalysis.h"
 
 #include "platform/qt/NamedWidget.h"
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -192,6 +194,7 @@ void Sequence::buildControls() {
         destination->viewport()->setAcceptDrops(true);
         destination->viewport()->installEventFilter(this);
     }
+    Text1->installEventFilter(this);
 
     connect(Add1, &QPushButton::clicked, this, [this] { guarded([this] { Add1_Click(); }); });
     connect(Del1, &QPushButton::clicked, this, [this] { guarded([this] { Del1_Click(); }); });
@@ -496,11 +499,33 @@ void Sequence::reject() {
 }
 
 void Sequence::closeEvent(QCloseEvent* event) {
-    unload(); // the frame's close box: AbortRun stays as it was
+    // The frame's close box is Exit: AbortRun stays as it was.
+    if (!savedForClosing()) {
+        event->ignore();
+        return;
+    }
+    unload();
     event->accept();
 }
 
+bool Sequence::savedForClosing() {
+    bool leave = false;
+    guarded([this, &leave] { leave = session_.FileExit_Click(); });
+    return leave;
+}
+
 bool Sequence::eventFilter(QObject* watched, QEvent* event) {
+    // The File menu's shortcuts work wherever the focus is: the count box's own keys (Ctrl+X
+    // is its Cut) do not take them first.
+    if (watched == Text1 && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* item : findChildren<QAction*>()) {
+            if (!item->shortcut().isEmpty() && item->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
     QListWidget* destination = watched == List2->viewport()   ? List2
                                : watched == List3->viewport() ? List3
                                                               : nullptr;
@@ -597,11 +622,10 @@ void Sequence::showSetup(const SeqSetup& setup) {
 }
 
 void Sequence::FileExit_Click() {
-    guarded([this] {
-        if (session_.FileExit_Click()) {
-            unload(); // a failed save keeps the window, with the edits that could not be saved
-        }
-    });
+    // A save that did not happen keeps the window, with the edits that could not be saved.
+    if (savedForClosing()) {
+        unload();
+    }
 }
 
 } // namespace ws

@@ -84,6 +84,9 @@ private:
     void buildControls();
     QMenuBar* buildFileMenu();
     void resetControls();
+    // What Exit and the frame's close box both do first: pending edits saved; false when
+    // that save did not happen and the window must stay.
+    bool savedForClosing();
     void addTo(QListWidget& destination);
     void removeFrom(QListWidget& destination);
     // SequenceView

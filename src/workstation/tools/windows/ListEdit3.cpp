@@ -146,21 +146,12 @@ void ListEdit3::List1_OLEDragDrop(const std::vector<std::string>& files) {
 }
 
 void ListEdit3::ExitMnu_Click() {
-    bool leave = false;
-    act([&] { leave = session_.exit(); });
-    if (leave) {
-        QDialog::reject();
-    }
+    reject();
 }
 
 void ListEdit3::reject() {
-    bool leave = true;
-    if (session_.ListChanged) {
-        act([&] {
-            session_.SaveList();
-            leave = !session_.SaveFailed;
-        });
-    }
+    bool leave = false;
+    act([&] { leave = session_.exit(); });
     if (leave) {
         QDialog::reject();
     }

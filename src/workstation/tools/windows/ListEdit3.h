@@ -39,7 +39,8 @@ public:
     void Toolbar1_ButtonClick(int index);
     void List1_OLEDragDrop(const std::vector<std::string>& files);
 
-    // The unload handler: a changed list is saved first; a failed save keeps the window.
+    // Every close (Exit, Escape, the window's own close) comes here: a changed list is saved
+    // first, and a save that did not happen keeps the window with the list.
     void reject() override;
 
 private:
