@@ -120,8 +120,15 @@ bool DataFrm::admitTyped(int column, int row, std::string_view text) {
     return admitCell(g_.data, p_.dialogs, column, row, text);
 }
 
-void DataFrm::handle(const std::function<void()>& handler) {
-    platform::guardHandler(p_.dialogs, {kErrorTitle}, handler);
+bool DataFrm::handle(const std::function<void()>& handler, OpenEdit edit) {
+    bool ended = true;
+    platform::guardHandler(p_.dialogs, {kErrorTitle}, [&] {
+        ended = view_.endCellEdit(edit);
+        if (ended) {
+            handler();
+        }
+    });
+    return ended;
 }
 
 void DataFrm::runLater(LaterItem item) {
@@ -429,13 +436,10 @@ void DataFrm::TS1_Click(int tab) {
 }
 
 void DataFrm::FG1_MouseUp(int button, int shift) {
-    if (button != kLeftButton) {
+    if (!isGridGesture(button, shift)) {
         return;
     }
     const bool seek = shift == kCtrlKey;
-    if (!seek && shift != kAltKey) {
-        return;
-    }
     if (commandSent) {
         commandSent(seek ? kCmdSeek : kCmdMark);
     }

@@ -35,6 +35,12 @@ inline constexpr int kCtrlKey = 2;
 inline constexpr int kAltKey = 4;
 inline constexpr int kLeftButton = 1;
 
+// A mouse-up on the grid that runs a command: the left button with Ctrl alone (seek) or Alt
+// alone (mark).
+inline constexpr bool isGridGesture(int button, int shift) {
+    return button == kLeftButton && (shift == kCtrlKey || shift == kAltKey);
+}
+
 class DataFrm : public CodingWindowPort, public KeyGrid {
 public:
     DataFrm(Globals& g, platform::Platform& p, const PlayerLinks& players, DataFrmView& view);
@@ -59,8 +65,12 @@ public:
 
     // Whether a text typed into a cell may be kept (a refusal said in a box).
     bool admitTyped(int column, int row, std::string_view text);
-    // Runs a handler so that no failure ends the program: it is said in a box.
-    void handle(const std::function<void()>& handler);
+    // Runs a handler of the window so that no failure ends the program: it is said in a box.
+    // A cell still being edited on the grid is first taken into its cell, as every command
+    // needs what the window shows to have reached gData; a text the cell cannot hold is
+    // refused as at Enter and the handler does not run (false). The handlers that drop the
+    // edit or leave it open say so.
+    bool handle(const std::function<void()>& handler, OpenEdit edit = OpenEdit::Take);
 
     // The core's port.
     void load() override;

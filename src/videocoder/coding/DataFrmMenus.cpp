@@ -34,6 +34,11 @@ DataFrmMenuItem subitem(const char* menu, const char* parent, const char* name, 
                         const char* shortcut, Click click) {
     return {menu, parent, name, caption, shortcut, std::move(click)};
 }
+// An item that throws the changes away throws away the cell edit too.
+DataFrmMenuItem dropsEdit(DataFrmMenuItem item) {
+    item.openEdit = OpenEdit::Drop;
+    return item;
+}
 Click mediaControl(int index) {
     return [index](DataFrm& f) { f.Command_Click(index); };
 }
@@ -43,7 +48,8 @@ std::vector<DataFrmMenuItem> buildItems() {
         item("FileMnu", "SaveMnu", "&Save", "Ctrl+S", [](DataFrm& f) { f.SaveMnu_Click(); }),
         item("FileMnu", "CloseMnu", "Save and &Close", "Ctrl+W", [](DataFrm& f) { f.CloseMnu_Click(); }),
         item("FileMnu", "SaveAsMnu", "Save &As...", "", [](DataFrm& f) { f.SaveAsMnu_Click(); }),
-        item("FileMnu", "RevertMnu", "Revert to Saved", "", [](DataFrm& f) { f.RevertMnu_Click(); }),
+        dropsEdit(
+            item("FileMnu", "RevertMnu", "Revert to Saved", "", [](DataFrm& f) { f.RevertMnu_Click(); })),
         separator("FileMnu", "sep10"),
         item("FileMnu", "PrintMnu", "Print...", "Ctrl+P", [](DataFrm& f) { f.PrintMnu_Click(); }),
         separator("FileMnu", "sep1"),
@@ -54,7 +60,8 @@ std::vector<DataFrmMenuItem> buildItems() {
         subitem("FileMnu", "ImpMenu", "CSVImport", "Comma Seperated File Import...", "",
                 [](DataFrm& f) { f.CSVImport_Click(); }),
         separator("FileMnu", "sep3"),
-        item("FileMnu", "ExitMnu", "E&xit without saving", "", [](DataFrm& f) { f.ExitMnu_Click(); }),
+        dropsEdit(
+            item("FileMnu", "ExitMnu", "E&xit without saving", "", [](DataFrm& f) { f.ExitMnu_Click(); })),
 
         item("EditMnu", "CopyMnu", "Copy", "Ctrl+C", {}),
         item("EditMnu", "PasteMnu", "Paste", "Ctrl+V", {}),

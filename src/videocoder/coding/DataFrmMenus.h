@@ -3,6 +3,8 @@
 // its shortcut and what it runs. The window builds its menu bar and toolbar from these, and
 // tests walk them.
 
+#include "videocoder/coding/DataFrmView.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@ struct DataFrmMenuItem {
     // Runs the item; empty for separators, submenus and the items without a handler.
     std::function<void(DataFrm&)> click;
     bool opensSubmenu = false;
+    // What the item does with a cell still being edited: every item takes it into its cell
+    // first, but those that throw the changes away.
+    OpenEdit openEdit = OpenEdit::Take;
 };
 
 struct ToolbarButton {

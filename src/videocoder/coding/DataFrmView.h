@@ -21,6 +21,13 @@ struct GridRange {
 // The controls the resize lays out.
 enum class DataFrmControl { TS1, HeaderPanel, DataPanel, FG1, List1, AddCodeBtn };
 
+// What a handler of the window does first with a cell still being edited on the grid.
+enum class OpenEdit {
+    Take,  // its text goes into its cell through the checks of Enter; a refusal stops the handler
+    Drop,  // the editor closes and the cell keeps what it held
+    Leave, // the editor stays open with what is typed in it
+};
+
 class DataFrmView {
 public:
     virtual ~DataFrmView() = default;
@@ -58,6 +65,9 @@ public:
     virtual void redrawGrid() = 0; // Refresh: rows, titles, hidden columns, pick lists
     // Only the cells of one grid row changed, the row count as before.
     virtual void redrawRow(int row) = 0;
+    // Ends the cell edit open on the grid as asked (nothing without one): false when a text to
+    // take was refused, said in a box, and the editor stays open with it.
+    virtual bool endCellEdit(OpenEdit edit) = 0;
     virtual void autoSize(int first, int last) = 0;
     virtual int row() const = 0;
     virtual int col() const = 0;

@@ -35,6 +35,8 @@ namespace vc {
 namespace {
 
 inline constexpr int kHeaderPanel = 0;
+// Marks a cell editor whose end the controller was told of.
+inline constexpr char kEndTold[] = "endTold";
 
 // Mouse buttons: 1 left, 2 right, 4 middle.
 int buttonOf(Qt::MouseButton button) {
@@ -64,8 +66,9 @@ DataFrmWindow::DataFrmWindow(Globals& g, platform::Platform& p, const PlayerLink
     wireHeader();
     autoSaveTimer_ = new QTimer(this);
     autoSaveTimer_->setObjectName("AutoSaveTimer");
+    // The tick saves the rest and must not end what the person is typing.
     connect(autoSaveTimer_, &QTimer::timeout, this,
-            [this] { run([this] { controller_.AutoSaveTimer_Timer(); }); });
+            [this] { run([this] { controller_.AutoSaveTimer_Timer(); }, OpenEdit::Leave); });
     // One filter on the application sees the grid's keys and mouse, the header's clicks, and
     // keeps the window's shortcuts wherever the focus is in it: a field or a cell editor must
     // not take the window's keys for its own.
@@ -85,12 +88,19 @@ void DataFrmWindow::attach(CoderLinks& links, CommandLinks commandLinks) {
     keyAdapter_ = new GridKeyAdapter(*grid_, *this);
     delegate_ = new PickListDelegate(links.dataFrm.FG1, grid_);
     grid_->setItemDelegate(delegate_);
-    connect(delegate_, &QAbstractItemDelegate::closeEditor, this,
-            [this] { run([this] { controller_.FG1_CellEdited(row(), col()); }); });
+    // An editor's end is told once, however many times the view's signals close it (a box
+    // shown as Enter takes a text takes the focus and ends the editor before Enter does).
+    connect(delegate_, &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
+        if (editor == nullptr || editor->property(kEndTold).toBool()) {
+            return;
+        }
+        editor->setProperty(kEndTold, true);
+        run([this] { controller_.FG1_CellEdited(row(), col()); }, OpenEdit::Leave);
+    });
 }
 
-void DataFrmWindow::run(const std::function<void()>& handler) {
-    controller_.handle(handler);
+bool DataFrmWindow::run(const std::function<void()>& handler, OpenEdit edit) {
+    return controller_.handle(handler, edit);
 }
 
 void DataFrmWindow::buildMenus() {
@@ -125,7 +135,12 @@ void DataFrmWindow::buildMenus() {
                     shortcuts_.push_back(keys);
                 }
                 connect(action, &QAction::triggered, this,
-                        [this, click = item.click] { run([this, &click] { click(controller_); }); });
+                        [this, action, click = item.click, edit = item.openEdit](bool checked) {
+                            // An item stopped by a refused edit keeps its check mark as it was.
+                            if (!run([this, &click] { click(controller_); }, edit) && action->isCheckable()) {
+                                action->setChecked(!checked);
+                            }
+                        });
             }
         }
         action->setObjectName(name);
@@ -162,8 +177,12 @@ void DataFrmWindow::buildPanels(QWidget* client) {
     tabs_->addTab(new QWidget, "Data");
     tabs_->setTabToolTip(0, "Header information in the data file");
     tabs_->setTabToolTip(1, "Shows data in the file");
-    connect(tabs_, &QTabWidget::currentChanged, this,
-            [this](int index) { run([this, index] { controller_.TS1_Click(index + 1); }); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        // A refused edit keeps the grid with its editor, and the tab of the grid.
+        if (!run([this, index] { controller_.TS1_Click(index + 1); })) {
+            selectTab(controller_.currentPanel() + 1);
+        }
+    });
 
     header_ = new HeaderPanel(client);
     dataPanel_ = new QFrame(client);
@@ -249,7 +268,9 @@ bool DataFrmWindow::eventFilter(QObject* watched, QEvent* event) {
     const int button = buttonOf(mouse->button());
     const int shift = shiftState(mouse->modifiers());
     if (watched == grid_->viewport()) {
-        run([this, button, shift] { controller_.FG1_MouseUp(button, shift); });
+        // A click that is no gesture leaves the editor it may just have opened alone.
+        const OpenEdit edit = isGridGesture(button, shift) ? OpenEdit::Take : OpenEdit::Leave;
+        run([this, button, shift] { controller_.FG1_MouseUp(button, shift); }, edit);
     } else if (watched == header_->Label2()) {
         run([this] { controller_.Label2_Click(); });
     } else {
@@ -262,20 +283,23 @@ bool DataFrmWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+// The grid has its keys only while no cell is edited: an editor types its own, and the few it
+// lets through to the grid (the release of the key that opened it, Enter, the arrows) end it
+// themselves or belong to it.
 void DataFrmWindow::FG1_KeyDown(int keyCode, int shift) {
-    run([&] { controller_.gridKeys().FG1_KeyDown(keyCode, shift); });
+    run([&] { controller_.gridKeys().FG1_KeyDown(keyCode, shift); }, OpenEdit::Leave);
 }
 
 void DataFrmWindow::FG1_KeyPress(int& keyAscii) {
-    run([&] { controller_.gridKeys().FG1_KeyPress(keyAscii); });
+    run([&] { controller_.gridKeys().FG1_KeyPress(keyAscii); }, OpenEdit::Leave);
 }
 
 void DataFrmWindow::FG1_KeyUp(int keyCode, int shift) {
-    run([&] { controller_.gridKeys().FG1_KeyUp(keyCode, shift); });
+    run([&] { controller_.gridKeys().FG1_KeyUp(keyCode, shift); }, OpenEdit::Leave);
 }
 
 void DataFrmWindow::keepKeyUpMoment(bool keep) {
-    run([&] { controller_.gridKeys().keepKeyUpMoment(keep); });
+    run([&] { controller_.gridKeys().keepKeyUpMoment(keep); }, OpenEdit::Leave);
 }
 
 void DataFrmWindow::closeEvent(QCloseEvent* event) {
@@ -293,7 +317,7 @@ void DataFrmWindow::closeEvent(QCloseEvent* event) {
 void DataFrmWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     toolbar_->setGeometry(0, 0, centralWidget()->width(), toolbar_->sizeHint().height());
-    run([this] { controller_.Form_Resize(); });
+    run([this] { controller_.Form_Resize(); }, OpenEdit::Leave);
 }
 
 // ---- DataFrmView ----
@@ -442,6 +466,31 @@ void DataFrmWindow::redrawRow(int value) {
     if (!model_->reloadRow(value - 1)) {
         redrawGrid();
     }
+}
+
+// The cell editor is the current cell's: moving the current cell ends it.
+bool DataFrmWindow::endCellEdit(OpenEdit edit) {
+    const QModelIndex at = grid_->currentIndex();
+    QWidget* editor = edit == OpenEdit::Leave || delegate_ == nullptr || model_ == nullptr || !at.isValid()
+                          ? nullptr
+                          : grid_->indexWidget(at);
+    if (editor == nullptr) {
+        return true;
+    }
+    if (edit == OpenEdit::Take) {
+        // A refusal's box takes the focus: the editor's own end at losing it must neither
+        // enter the text a second time nor close the editor the text is kept in.
+        editor->removeEventFilter(delegate_);
+        const bool taken = delegate_->takeEdit(editor, model_, at);
+        editor->installEventFilter(delegate_);
+        if (!taken) {
+            editor->setFocus();
+            return false;
+        }
+    }
+    emit delegate_->closeEditor(editor, edit == OpenEdit::Take ? QAbstractItemDelegate::SubmitModelCache
+                                                               : QAbstractItemDelegate::RevertModelCache);
+    return true;
 }
 
 void DataFrmWindow::autoSize(int first, int last) {

@@ -1,8 +1,9 @@
 #pragma once
 // The coding window DataFrm: menus, toolbar Tb1, tabs TS1 over the header panel and the data
 // panel (the grid FG1 with its pick lists, the code list List1 and "Add Code"). Every event
-// goes to the DataFrm controller behind one guard; this class shows what it asks. Menu
-// shortcuts act wherever the focus is in the window, a cell editor included.
+// goes to the DataFrm controller behind one guard, which first takes a cell still being
+// edited into its cell; this class shows what it asks. Menu shortcuts act wherever the focus
+// is in the window, a cell editor included.
 
 #include "platform/Platform.h"
 #include "videocoder/coding/DataFrm.h"
@@ -81,6 +82,7 @@ public:
     void bindGrid() override;
     void redrawGrid() override;
     void redrawRow(int row) override;
+    bool endCellEdit(OpenEdit edit) override;
     void autoSize(int first, int last) override;
     int row() const override;
     int col() const override;
@@ -114,7 +116,10 @@ private:
     void buildToolbar(QWidget* client);
     void buildPanels(QWidget* client);
     void wireHeader();
-    void run(const std::function<void()>& handler);
+    // Runs an event's handler through the controller's guard; only the events that are no
+    // command (the editor's own end, the autosave tick, resizing, keys the grid has) or that
+    // throw changes away pass another OpenEdit than Take. False when a refused edit stopped it.
+    bool run(const std::function<void()>& handler, OpenEdit edit = OpenEdit::Take);
     QWidget* widgetOf(DataFrmControl control) const;
     bool mayOverrideShortcut(QObject* watched, QEvent* event) const;
     // The grid's keys, from its key adapter to the controller behind the guard.

@@ -3,6 +3,7 @@
 #include "platform/qt/TextBridge.h"
 
 #include <QComboBox>
+#include <QMetaProperty>
 
 namespace vc {
 
@@ -51,14 +52,23 @@ void PickListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 
 void PickListDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                     const QModelIndex& index) const {
-    auto* combo = qobject_cast<QComboBox*>(editor);
-    if (combo == nullptr) {
-        QStyledItemDelegate::setModelData(editor, model, index);
-        return;
+    takeEdit(editor, model, index);
+}
+
+bool PickListDelegate::takeEdit(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    QVariant text;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        if (combo->currentIndex() < 0) {
+            return true;
+        }
+        text = combo->currentText();
+    } else {
+        text = editor->metaObject()->userProperty().read(editor);
     }
-    if (combo->currentIndex() >= 0) {
-        model->setData(index, combo->currentText(), Qt::EditRole);
+    if (text == index.data(Qt::EditRole)) {
+        return true;
     }
+    return model->setData(index, text, Qt::EditRole);
 }
 
 } // namespace vc

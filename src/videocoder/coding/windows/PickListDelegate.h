@@ -22,6 +22,10 @@ public:
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // The editor's text into its cell, as Enter puts it: true when the cell holds it (a text
+    // the cell held already is not entered again, a pick list with nothing chosen enters
+    // nothing), false when the model refused it.
+    bool takeEdit(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
 
 private:
     const GridLayout& layout_;

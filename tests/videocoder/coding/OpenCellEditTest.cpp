@@ -1,0 +1,204 @@
+// A cell still being edited when a command of the coding window runs: the command takes the
+// text into its cell first, through Enter's checks; Revert drops it, the autosave tick leaves
+// it open. Real keys and mouse clicks on the window; what each command leaves on disk is read
+// back by the data file's reader.
+#include "CodingWindowRig.h"
+#include "support/WaitFor.h"
+#include "textfile/Numeric.h"
+#include "videocoder/coding/GridEditingItems.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Trace = std::vector<std::string>;
+
+// The rows a data file holds as the open reads them: each row's cells joined by commas.
+std::string rowsOnDisk(const std::string& path) {
+    vc::DataFileReader reader(textfile::readWholeFile(path));
+    const std::string type = reader.readType();
+    std::array<std::string, vc::kHeaderFields> header;
+    reader.readHeader(header);
+    vc::DataTable data;
+    reader.readBody(type, data);
+    const int columns = textfile::toInt32(data.gColCount.asNumber());
+    std::string rows;
+    for (int r = 1; r <= data.gData.rows(); ++r) {
+        rows += r > 1 ? " | " : "";
+        for (int c = 1; c <= columns; ++c) {
+            rows += c > 1 ? "," : "";
+            rows += data.gData.text(c, r);
+        }
+    }
+    return rows;
+}
+
+// What is typed into the last row before the command: a time, a time the cell cannot hold,
+// or a code picked from the group column's list.
+enum class Edit { Time, Refused, Pick };
+
+// The study open on its "Data" tab with row 1's time entered (Enter) and, the editor still
+// open, row 2 edited as asked.
+struct EditOpen {
+    vctest::CodingWindowRig rig;
+    vc::GridEditingItems items{rig.dataFrm, rig.sim.scripted.platform, {}};
+    std::string path;
+    std::string bytes;
+
+    explicit EditOpen(Edit edit) {
+        items.wireInto(rig.dataFrm.later());
+        rig.openStudy();
+        path = rig.g.data.gFileName;
+        rig.window.show();
+        rig.window.activateWindow();
+        EXPECT_TRUE(testsupport::waitFor([&] { return rig.window.isActiveWindow(); }));
+        QTabBar* tabs = rig.window.TS1()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        type(0, 0, "00:00:04.00");
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (edit == Edit::Pick) {
+            doubleClick(1, 3);
+            auto* list = qobject_cast<QComboBox*>(editor());
+            QTest::mouseClick(list, Qt::LeftButton);
+            QAbstractItemView* shown = list->view();
+            EXPECT_TRUE(testsupport::waitFor([&] { return shown->isVisible(); }));
+            QTest::keyClick(shown, Qt::Key_Up); // from Q to T
+            QTest::keyClick(shown, Qt::Key_Return);
+            EXPECT_TRUE(testsupport::waitFor([&] { return !shown->isVisible(); }));
+            EXPECT_EQ(list->currentText(), "T");
+        } else {
+            type(1, 0, edit == Edit::Time ? "00:00:03.50" : "00:00:03,50");
+        }
+        bytes = textfile::readWholeFile(path);
+        rig.newBoxes();
+    }
+
+    QTableView* grid() { return rig.window.FG1(); }
+    QWidget* editor() { return grid()->indexWidget(grid()->currentIndex()); }
+    void doubleClick(int row, int column) {
+        const QRect cell = grid()->visualRect(rig.window.gridModel()->index(row, column));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        // The double click's own release comes with the editor open.
+        QTest::mouseRelease(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_NE(editor(), nullptr);
+    }
+    void type(int row, int column, const char* text) {
+        doubleClick(row, column);
+        QTest::keyClicks(editor(), text); // the editor opens with its text selected
+    }
+    void clickToolbar(int index) {
+        QTest::mouseClick(rig.window.Tb1()->widgetForAction(rig.window.toolbarButton(index)), Qt::LeftButton);
+    }
+    void clickMenu(const char* menuName, const char* item) {
+        QMenu* menu = rig.window.findChild<QMenu*>(menuName);
+        QMenuBar* bar = rig.window.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(testsupport::waitFor([&] { return menu->isVisible(); }));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(rig.window.menuItem(item)).center());
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // The boxes shown, the editor still open, the window closed; then what the file holds,
+    // saved with Ctrl+S first where the window shows the rows with no editor open.
+    Trace after() {
+        Trace trace;
+        for (const std::string& box : rig.newBoxes()) {
+            trace.push_back("box " + box);
+        }
+        if (QWidget* open = editor()) {
+            const auto* list = qobject_cast<QComboBox*>(open);
+            const QString text = list != nullptr ? list->currentText() : open->property("text").toString();
+            trace.push_back("editor " + text.toStdString());
+        } else if (rig.window.isVisible()) {
+            QTest::keyClick(grid(), Qt::Key_S, Qt::ControlModifier);
+        }
+        if (!rig.window.isVisible()) {
+            trace.push_back("closed");
+        }
+        const std::string now = textfile::readWholeFile(path);
+        trace.push_back(now == bytes ? "file as it was" : "file " + rowsOnDisk(path));
+        return trace;
+    }
+};
+
+struct CommandCase {
+    std::string name;
+    Edit edit;
+    std::function<void(EditOpen&)> command;
+    Trace expected;
+};
+
+const std::string kTaken = "file 00:00:04.00,L,,T | 00:00:03.50,,,Q";
+const std::string kAdded = "file 00:00:04.00,L,,T | 00:00:03.50,,,Q | ,,,";
+const std::string kInserted = "file 00:00:04.00,L,,T | ,,, | 00:00:03.50,,,Q";
+
+TEST(OpenCellEdit, EveryCommandTakesTheEditIntoItsCellRevertDropsItTheAutosaveLeavesIt) {
+    const std::vector<CommandCase> cases = {
+        {"Ctrl+S", Edit::Time, [](EditOpen& w) { w.press(Qt::Key_S, Qt::ControlModifier); }, {kTaken}},
+        {"toolbar Save", Edit::Time, [](EditOpen& w) { w.clickToolbar(vc::kCmdSave); }, {kTaken}},
+        {"File > Save", Edit::Time, [](EditOpen& w) { w.clickMenu("FileMnu", "SaveMnu"); }, {kTaken}},
+        {"Ctrl+W",
+         Edit::Time,
+         [](EditOpen& w) { w.press(Qt::Key_W, Qt::ControlModifier); },
+         {"closed", kTaken}},
+        {"the window's close", Edit::Time, [](EditOpen& w) { w.rig.window.close(); }, {"closed", kTaken}},
+        {"toolbar Add Row", Edit::Time, [](EditOpen& w) { w.clickToolbar(vc::kCmdAppendRow); }, {kAdded}},
+        {"toolbar Insert", Edit::Time, [](EditOpen& w) { w.clickToolbar(vc::kCmdInsertRow); }, {kInserted}},
+        {"Ctrl+M", Edit::Time, [](EditOpen& w) { w.press(Qt::Key_M, Qt::ControlModifier); }, {kAdded}},
+        {"Ctrl+N", Edit::Time, [](EditOpen& w) { w.press(Qt::Key_N, Qt::ControlModifier); }, {kInserted}},
+        {"F12",
+         Edit::Time,
+         [](EditOpen& w) { w.press(Qt::Key_F12); },
+         {"file 00:00:03.50,,,Q | 00:00:04.00,L,,T"}},
+        {"a code picked, Ctrl+S",
+         Edit::Pick,
+         [](EditOpen& w) { w.press(Qt::Key_S, Qt::ControlModifier); },
+         {"file 00:00:04.00,L,,T | 00:00:06.00,,,T"}},
+        {"a refused text, Ctrl+S",
+         Edit::Refused,
+         [](EditOpen& w) { w.press(Qt::Key_S, Qt::ControlModifier); },
+         {"box Row 2, column 1 cannot hold a comma: the data file would not open again to the same cells. "
+          "The text was not entered.",
+          "editor 00:00:03,50", "file as it was"}},
+        {"Revert to Saved",
+         Edit::Time,
+         [](EditOpen& w) { w.clickMenu("FileMnu", "RevertMnu"); },
+         {"file as it was"}},
+        {"the autosave tick",
+         Edit::Time,
+         [](EditOpen& w) {
+             QMetaObject::invokeMethod(w.rig.window.AutoSaveTimer(), "timeout", Qt::DirectConnection);
+         },
+         {"editor 00:00:03.50", "file 00:00:04.00,L,,T | 00:00:06.00,,,Q"}},
+    };
+    for (const CommandCase& c : cases) {
+        EditOpen w(c.edit);
+        c.command(w);
+        EXPECT_EQ(w.after(), c.expected) << c.name;
+    }
+}
+
+} // namespace
