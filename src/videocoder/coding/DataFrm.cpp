@@ -117,7 +117,16 @@ void DataFrm::say(const std::string& text, const std::string& title) {
 }
 
 bool DataFrm::admitTyped(int column, int row, std::string_view text) {
-    return admitCell(g_.data, p_.dialogs, column, row, text);
+    return admitCell(g_.data, refusalDialogs_ != nullptr ? *refusalDialogs_ : p_.dialogs, column, row, text);
+}
+
+bool DataFrm::takeOpenEdit(platform::Dialogs& dialogs) {
+    struct Restore {
+        platform::Dialogs*& to;
+        ~Restore() { to = nullptr; }
+    } restore{refusalDialogs_};
+    refusalDialogs_ = &dialogs;
+    return view_.endCellEdit(OpenEdit::Take);
 }
 
 bool DataFrm::handle(const std::function<void()>& handler, OpenEdit edit) {

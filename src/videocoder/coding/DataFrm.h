@@ -85,6 +85,7 @@ public:
     void unload() override;
     void storePosition() override;
     bool exitWithoutSaving() const override { return exitWithoutSaving_; }
+    bool takeOpenEdit(platform::Dialogs& dialogs) override;
 
     // The grid as the commands and the keys see it.
     int Row() const override;
@@ -183,6 +184,8 @@ private:
     int currentPanel_ = 0;
     bool exitWithoutSaving_ = false;
     bool autoSaveFailed_ = false;
+    // Where a typed text's refusal is said while takeOpenEdit runs; the person's boxes else.
+    platform::Dialogs* refusalDialogs_ = nullptr;
 };
 
 } // namespace vc

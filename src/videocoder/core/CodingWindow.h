@@ -13,6 +13,7 @@
 // at least one row), then lets the view run its own through CodingWindowPort::load()
 // (panels, geometry, selection mode, binding the grid to gData) and sizes the columns.
 
+#include "platform/Dialogs.h"
 #include "videocoder/core/Globals.h"
 
 #include <array>
@@ -103,6 +104,9 @@ public:
     virtual void storePosition() {}
     // Set by "Exit without saving": closing forgets the data file unsaved.
     virtual bool exitWithoutSaving() const { return false; }
+    // A cell still being edited goes into its cell through the checks of Enter, a refusal
+    // said through `dialogs`: false when it was refused and the editor keeps the text.
+    virtual bool takeOpenEdit(platform::Dialogs& /*dialogs*/) { return true; }
 };
 
 class CodingWindowModel {

@@ -8,6 +8,11 @@ namespace vc {
 
 bool closeCodingWindow(Globals& g, CoderLinks& links) {
     CodingWindowPort& window = links.dataFrm.port();
+    // A close that comes from outside the window (the main window's Exit) moves no focus
+    // that would end the cell edit: the edit is taken as the window's own commands take it.
+    if (!window.exitWithoutSaving() && !window.takeOpenEdit(links.dialogs)) {
+        return false;
+    }
     window.storePosition();
     if (!window.exitWithoutSaving() && dataChanged(g, links) && !SaveDataFile(g, links)) {
         return false;
@@ -46,6 +51,11 @@ bool keepWorkAtTermination(Globals& g, CoderLinks& links, std::ostream& log) {
     }
     platform::UnattendedDialogs unattended(log);
     CoderLinks quiet{unattended, links.dataFrm, links.codeFrmGroups, links.RefreshDataGrid};
+    if (g.open.gDataOpen != kFalse) {
+        // The text typed into a cell is saved with the rest; one the cell cannot hold is told
+        // in the log and left out.
+        links.dataFrm.port().takeOpenEdit(unattended);
+    }
     AutoSaveTimer_Timer(g, quiet);
     if (g.open.gCodeOpen != kFalse && !g.codeSet.gCodeFileName.empty() && codeSetChanged(g, quiet)) {
         SaveCodeFile(g, quiet);

@@ -6,6 +6,7 @@
 #include "support/WaitFor.h"
 #include "textfile/Numeric.h"
 #include "videocoder/coding/GridEditingItems.h"
+#include "videocoder/core/CodingWindowClose.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -25,6 +26,7 @@
 
 #include <array>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,35 @@ TEST(OpenCellEdit, EveryCommandTakesTheEditIntoItsCellRevertDropsItTheAutosaveLe
              QMetaObject::invokeMethod(w.rig.window.AutoSaveTimer(), "timeout", Qt::DirectConnection);
          },
          {"editor 00:00:03.50", "file 00:00:04.00,L,,T | 00:00:06.00,,,Q"}},
+        // The main window's Exit and the end the system asks for close the window from outside,
+        // with no focus moved away from the editor.
+        {"the main window's Exit",
+         Edit::Time,
+         [](EditOpen& w) { EXPECT_TRUE(vc::closeCodingWindow(w.rig.g, w.rig.links)); },
+         {"closed", kTaken}},
+        {"the main window's Exit, a refused text",
+         Edit::Refused,
+         [](EditOpen& w) { EXPECT_FALSE(vc::closeCodingWindow(w.rig.g, w.rig.links)); },
+         {"box Row 2, column 1 cannot hold a comma: the data file would not open again to the same cells. "
+          "The text was not entered.",
+          "editor 00:00:03,50", "file as it was"}},
+        {"SIGTERM",
+         Edit::Time,
+         [](EditOpen& w) {
+             std::ostringstream log;
+             EXPECT_TRUE(vc::keepWorkAtTermination(w.rig.g, w.rig.links, log));
+             EXPECT_EQ(log.str(), "");
+             EXPECT_EQ("file " + rowsOnDisk(w.path), kTaken); // before the Ctrl+S of after()
+         },
+         {kTaken}},
+        {"SIGTERM, a refused text",
+         Edit::Refused,
+         [](EditOpen& w) {
+             std::ostringstream log;
+             EXPECT_TRUE(vc::keepWorkAtTermination(w.rig.g, w.rig.links, log));
+             EXPECT_NE(log.str().find("Row 2, column 1 cannot hold a comma"), std::string::npos) << log.str();
+         },
+         {"editor 00:00:03,50", "file 00:00:04.00,L,,T | 00:00:06.00,,,Q"}},
     };
     for (const CommandCase& c : cases) {
         EditOpen w(c.edit);
