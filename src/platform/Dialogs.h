@@ -36,8 +36,11 @@ public:
     virtual ~Dialogs() = default;
 
     // Texts are bytes; lines inside them end with "\r" or "\r\n" as the callers build them.
-    virtual Answer messageBox(const std::string& text, const std::string& title, Buttons buttons,
-                              Icon icon) = 0;
+    // Enter presses the default button: the one named (one of the box's buttons), or the first
+    // when none is named. A question whose first answer throws work away names the answer that
+    // keeps it. Escape and the window's close button give the cancelling answer (No, Cancel).
+    virtual Answer messageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
+                              std::optional<Answer> defaultButton = std::nullopt) = 0;
     // The text typed, or nothing when cancelled.
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;

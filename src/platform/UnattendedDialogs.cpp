@@ -2,8 +2,9 @@
 
 namespace platform {
 
-Answer UnattendedDialogs::messageBox(const std::string& text, const std::string& title, Buttons buttons,
-                                     Icon) {
+// Nobody presses Enter here: every question gets its safe answer, whatever its default.
+Answer UnattendedDialogs::messageBox(const std::string& text, const std::string& title, Buttons buttons, Icon,
+                                     std::optional<Answer>) {
     log_ << title << ": ";
     for (const char c : text) {
         if (c != '\r') {

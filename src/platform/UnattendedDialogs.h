@@ -13,7 +13,8 @@ class UnattendedDialogs : public Dialogs {
 public:
     explicit UnattendedDialogs(std::ostream& log) : log_(log) {}
 
-    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override;
+    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
+                      std::optional<Answer> defaultButton = std::nullopt) override;
     std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
     }

@@ -8,8 +8,9 @@ using platform::Answer;
 using platform::Buttons;
 
 platform::Answer ScriptedDialogs::messageBox(const std::string& text, const std::string& title,
-                                             Buttons buttons, platform::Icon icon) {
-    boxes.push_back({text, title, buttons, icon});
+                                             Buttons buttons, platform::Icon icon,
+                                             std::optional<platform::Answer> defaultButton) {
+    boxes.push_back({text, title, buttons, icon, defaultButton});
     if (onBox) {
         onBox(boxes.back());
     }
@@ -17,6 +18,9 @@ platform::Answer ScriptedDialogs::messageBox(const std::string& text, const std:
         const Answer a = answers.front();
         answers.pop_front();
         return a;
+    }
+    if (defaultButton && buttons != Buttons::RetryCancel) {
+        return *defaultButton;
     }
     switch (buttons) {
     case Buttons::YesNo:
@@ -33,7 +37,7 @@ platform::Answer ScriptedDialogs::messageBox(const std::string& text, const std:
 
 std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, const std::string& title,
                                                      const std::string& defaultText) {
-    boxes.push_back({prompt, title, Buttons::OKCancel, platform::Icon::None});
+    boxes.push_back({prompt, title, Buttons::OKCancel, platform::Icon::None, std::nullopt});
     if (answerInput) {
         return answerInput(boxes.back());
     }

@@ -21,12 +21,15 @@ struct ShownBox {
     std::string title;
     platform::Buttons buttons;
     platform::Icon icon;
+    // The button Enter presses, as the question named it (none: the first).
+    std::optional<platform::Answer> defaultButton = std::nullopt;
 };
 
 class ScriptedDialogs : public platform::Dialogs {
 public:
-    // Answers for message boxes, in order. When none is left a box gets its first button
-    // (OK, Yes), except Retry/Cancel which gets Cancel so that a loop cannot run forever.
+    // Answers for message boxes, in order. When none is left a box gets what Enter gives: the
+    // default it names, else its first button (OK, Yes); except Retry/Cancel, which gets
+    // Cancel so that a loop cannot run forever.
     std::deque<platform::Answer> answers;
     // Names for the open and save dialogs, in order of asking; none left means cancelled.
     std::deque<std::string> files;
@@ -53,7 +56,8 @@ public:
     std::function<void(const platform::FileDialogRequest&)> onFileDialog;
 
     platform::Answer messageBox(const std::string& text, const std::string& title, platform::Buttons buttons,
-                                platform::Icon icon) override;
+                                platform::Icon icon,
+                                std::optional<platform::Answer> defaultButton = std::nullopt) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::string openFile(const platform::FileDialogRequest& request) override;

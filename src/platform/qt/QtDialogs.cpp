@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStringList>
 #include <QTimer>
@@ -54,6 +55,26 @@ QMessageBox::Icon messageIcon(Icon icon) {
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton standardButton(Answer answer) {
+    switch (answer) {
+    case Answer::OK:
+        return QMessageBox::Ok;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Retry:
+        return QMessageBox::Retry;
+    case Answer::Abort:
+        return QMessageBox::Abort;
+    case Answer::Ignore:
+        return QMessageBox::Ignore;
+    }
+    return QMessageBox::NoButton;
 }
 
 Answer answerOf(int button) {
@@ -202,8 +223,16 @@ QString qtFilter(const std::string& filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-Answer QtDialogs::messageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
+Answer QtDialogs::messageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
+                             std::optional<Answer> defaultButton) {
     QMessageBox box(messageIcon(icon), toDisplay(title), toDisplayLines(text), standardButtons(buttons));
+    // A default the box does not have leaves Qt's own: its first button.
+    if (defaultButton) {
+        if (auto* named = qobject_cast<QPushButton*>(box.button(standardButton(*defaultButton)))) {
+            box.setDefaultButton(named);
+        }
+    }
+    box.setEscapeButton(box.button(standardButton(escapeAnswer(buttons))));
     keepOverActiveWindow(box);
     const int result = box.exec();
     if (box.clickedButton() == nullptr) {

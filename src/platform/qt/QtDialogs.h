@@ -14,7 +14,8 @@ class QtDialogs : public Dialogs {
 public:
     // The printer set-up goes through the program's printer, so that its choice holds.
     explicit QtDialogs(Printer* printer = nullptr) : printer_(printer) {}
-    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override;
+    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
+                      std::optional<Answer> defaultButton = std::nullopt) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::string openFile(const FileDialogRequest& request) override;

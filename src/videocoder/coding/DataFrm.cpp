@@ -51,7 +51,8 @@ std::string gridselItem(int index) {
 class QuietDialogs : public platform::Dialogs {
 public:
     explicit QuietDialogs(platform::Dialogs& inner) : inner_(inner) {}
-    platform::Answer messageBox(const std::string&, const std::string&, Buttons buttons, Icon) override {
+    platform::Answer messageBox(const std::string&, const std::string&, Buttons buttons, Icon,
+                                std::optional<platform::Answer> = std::nullopt) override {
         return buttons == Buttons::RetryCancel ? platform::Answer::Cancel : platform::Answer::OK;
     }
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,

@@ -190,7 +190,8 @@ void GridEditing::FillInMnu_Click() {
         return;
     }
     if (dialogs.messageBox("About to fill in first row with first code from each group", "Warning",
-                           Buttons::OKCancel, Icon::Information) == platform::Answer::Cancel) {
+                           Buttons::OKCancel, Icon::Information,
+                           platform::Answer::Cancel) == platform::Answer::Cancel) {
         return;
     }
     const CodeSet& codes = g_.codeSet;

@@ -86,8 +86,8 @@ void GridKeys::enterInTranscript() {
 }
 
 void GridKeys::eraseSelection() {
-    const platform::Answer answer =
-        dialogs_.messageBox(kEraseQuestion, "VTRS", platform::Buttons::YesNo, platform::Icon::Exclamation);
+    const platform::Answer answer = dialogs_.messageBox(kEraseQuestion, "VTRS", platform::Buttons::YesNo,
+                                                        platform::Icon::Exclamation, platform::Answer::No);
     if (answer != platform::Answer::Yes) {
         return;
     }

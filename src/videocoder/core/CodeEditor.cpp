@@ -54,6 +54,18 @@ bool admitCodeEnds(platform::Dialogs& dialogs, const std::string& cell, const st
     return false;
 }
 
+// The coding grid's cells cannot hold a comma (it would split the data file's row), so a code
+// holding one could never be coded.
+bool admitCodeComma(platform::Dialogs& dialogs, const std::string& cell, const std::string& code) {
+    if (code.find(',') == std::string::npos) {
+        return true;
+    }
+    dialogs.messageBox(cell + " cannot hold " + characterName(',') +
+                           ": no cell of the coding grid could hold the code. The text was not entered.",
+                       "Invalid Text", Buttons::OK, Icon::Exclamation);
+    return false;
+}
+
 const std::string kHelpText = "* Leave the mouse over each toolbar \r\n"
                               "  button to show its function. \r\n"
                               "\r\n"
@@ -222,8 +234,12 @@ void CodeEditor::refreshCodes() {
     view_->refreshCodes();
 }
 
-// Open and Revert read a file; one that is not read leaves the set as it was.
+// Open and Revert read a file; one that is not read leaves the set as it was. Open first saves
+// a changed set, as its tip says; a save that did not happen stops it, the edits kept.
 void CodeEditor::open() {
+    if (table_.changed() && !saveTelling()) {
+        return;
+    }
     const std::string kept = table_.fileName();
     table_.fileName() = std::string(1, '\x1b');
     if (!table_.open() && table_.fileName().empty()) {
@@ -368,8 +384,8 @@ void CodeEditor::insertRow(int row) {
 }
 
 void CodeEditor::eraseAll() {
-    if (p_.dialogs.messageBox("Really erase all codes?", "Verify", Buttons::OKCancel, Icon::None) ==
-        platform::Answer::Cancel) {
+    if (p_.dialogs.messageBox("Really erase all codes?", "Verify", Buttons::OKCancel, Icon::None,
+                              platform::Answer::Cancel) == platform::Answer::Cancel) {
         return;
     }
     table_.setCount(1);
@@ -434,8 +450,9 @@ bool CodeEditor::typeCell(int row, int field, const std::string& text) {
     const bool unchanged = text == cell.asText(); // what a file held is left in peace
     if (field != kGroupField && !unchanged) {
         const std::string name = "Row " + std::to_string(row) + ", column " + kCodeHeaders[field - 1];
-        if (!admitFieldText(p_.dialogs, name, text) ||
-            (field == kCodeField && !admitCodeEnds(p_.dialogs, name, text))) {
+        const bool code = field == kCodeField;
+        if (!admitFieldText(p_.dialogs, name, text) || (code && !admitCodeEnds(p_.dialogs, name, text)) ||
+            (code && table_.differences().codeRefusesComma && !admitCodeComma(p_.dialogs, name, text))) {
             return false;
         }
     }

@@ -116,7 +116,8 @@ public:
     void Fg3_CellEdited();
     // A text typed or picked into field 1..3 of row 1..rows(): kept as text. A group other
     // than a number from 0 to 48, or a code or description holding a double quote or a line
-    // end, is refused with a box and the cell keeps what it held; false then.
+    // end (a code also a comma, where the differences say so), is refused with a box and the
+    // cell keeps what it held; false then. A text the cell already holds is never refused.
     bool typeCell(int row, int field, const std::string& text);
 
     // The group grid's rows 1..49, column 1, while loaded ("" otherwise).

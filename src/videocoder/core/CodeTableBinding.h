@@ -26,6 +26,9 @@ struct CodeEditorDifferences {
     // Unload stores the geometry and the settings only in the normal window state (or
     // stores the settings always, with no geometry).
     bool unloadStoresGeometry = false;
+    // A code typed or pasted with a comma is refused: the program's cells cannot hold one (an
+    // event file can, in quotes).
+    bool codeRefusesComma = false;
     // The Add box's number and the text it is joined from.
     std::string addRefusal() const;
 };

@@ -665,7 +665,8 @@ std::string mismatchText(const std::string& path, const std::vector<CountMismatc
 bool confirmDerivedName(DataTable& d, platform::Dialogs& dialogs, const std::string& path) {
     if (textfile::fileExists(path) &&
         dialogs.messageBox(path + " already exists.\r\nDo you want to replace it?", "Warning...",
-                           platform::Buttons::YesNo, platform::Icon::Exclamation) != platform::Answer::Yes) {
+                           platform::Buttons::YesNo, platform::Icon::Exclamation,
+                           platform::Answer::No) != platform::Answer::Yes) {
         return false;
     }
     return lockDataFile(d, dialogs, path, LockPurpose::Save);

@@ -46,8 +46,8 @@ bool lockDataFile(DataTable& d, platform::Dialogs& dialogs, const std::string& p
             heldText("A program on another computer has this data file open:", path, result.holder) +
             "\r\nWhether it still runs cannot be told from here. If it does, both save to this file "
             "and the last save wins.\r\nTake the file over?";
-        if (dialogs.messageBox(question, kWarningTitle, Buttons::YesNo, Icon::Exclamation) !=
-            platform::Answer::Yes) {
+        if (dialogs.messageBox(question, kWarningTitle, Buttons::YesNo, Icon::Exclamation,
+                               platform::Answer::No) != platform::Answer::Yes) {
             return false;
         }
         result = d.lock.takeOver(path, result.holder);

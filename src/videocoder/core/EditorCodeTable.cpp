@@ -71,6 +71,7 @@ const CodeEditorDifferences& EditorCodeTable::differences() const {
         .saveAsSavesFirst = true,
         .newEmptiesCodes = false,
         .unloadStoresGeometry = true,
+        .codeRefusesComma = true,
     };
     return coder;
 }

@@ -322,7 +322,7 @@ void MainFrm::AboutMnu_Click() {
 void MainFrm::ResetMnu_Click() {
     const auto answer = links_.dialogs.messageBox(
         "All options will be reset to default values, Are you sure you want to do this?", "Be careful",
-        Buttons::YesNo, Icon::Question);
+        Buttons::YesNo, Icon::Question, platform::Answer::No);
     if (answer != platform::Answer::Yes) {
         return;
     }
@@ -357,7 +357,7 @@ bool MainFrm::discardAfterFailedSave(const std::string& what, const std::string&
     const auto answer = links_.dialogs.messageBox(
         "The " + what + " " + path + " was not saved.\r\nClose it without the changes?\r\n" +
             "Yes closes it and the changes are lost; No keeps the program open with them.",
-        "Warning...", Buttons::YesNo, Icon::Exclamation);
+        "Warning...", Buttons::YesNo, Icon::Exclamation, platform::Answer::No);
     return answer == platform::Answer::Yes;
 }
 

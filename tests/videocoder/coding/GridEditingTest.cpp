@@ -188,6 +188,7 @@ TEST(FillInMnu, DescriptionsWhenTheGridHoldsThem) {
     Editing e({{"00:00:01.00"}});
     e.codes({{"A", "Alpha", 1}});
     e.coder.g.settings.gEditInCell = 3;
+    e.coder.platform.dialogs.answers = {Answer::OK};
     e.editing().FillInMnu_Click();
     EXPECT_EQ(e.cell(3, 1), "Alpha");
 }

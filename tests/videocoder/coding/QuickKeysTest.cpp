@@ -508,6 +508,7 @@ TEST(GridKeys, EraseAsksAndClearsTheSelectionOnYesOnly) {
             EXPECT_EQ(box.title, "VTRS");
             EXPECT_EQ(box.buttons, platform::Buttons::YesNo);
             EXPECT_EQ(box.icon, platform::Icon::Exclamation);
+            EXPECT_EQ(box.defaultButton, Answer::No) << "Enter keeps the cells";
             const std::vector<std::string> erased{"1:t1", "1:t2", "1:t3 2:a3 3:b3"};
             const std::vector<std::string> kept{"1:t1 2:a1 3:b1", "1:t2 2:a2 3:b2", "1:t3 2:a3 3:b3"};
             EXPECT_EQ(rig.rows(), answer == Answer::Yes ? erased : kept);
@@ -516,6 +517,7 @@ TEST(GridKeys, EraseAsksAndClearsTheSelectionOnYesOnly) {
     ClipRig rig; // nothing selected: the current cell
     rig.grid.row = 2;
     rig.grid.col = 2;
+    rig.scripted.dialogs.answers = {Answer::Yes};
     rig.type(Qt::Key_Delete, "");
     EXPECT_EQ(rig.cell(3, 2), "");
     EXPECT_EQ(rig.cell(2, 2), "a2");

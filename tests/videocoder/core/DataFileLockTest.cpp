@@ -77,6 +77,7 @@ TEST(DataFileLock, AnotherHostsLockNamesItsHolderAndIsTakenOverOnlyAfterYes) {
         EXPECT_EQ(disk.boxes()[0].title, "Warning...");
         EXPECT_EQ(disk.boxes()[0].buttons, Buttons::YesNo);
         EXPECT_EQ(disk.boxes()[0].icon, Icon::Exclamation);
+        EXPECT_EQ(disk.boxes()[0].defaultButton, Answer::No) << "Enter leaves the other's lock";
         const std::string held = textfile::readWholeFile(disk.path + ".lock");
         if (answer == Answer::Yes) {
             EXPECT_EQ(disk.coder.g.data.gRowCount.asNumber(), 2);

@@ -230,6 +230,7 @@ TEST(ImportDoru, TheFirstSaveOverAnExistingFileAsksAndNoKeepsItWhole) {
     EXPECT_EQ(coder.platform.dialogs.boxes[0].text,
               derived + " already exists.\r\nDo you want to replace it?");
     EXPECT_EQ(coder.platform.dialogs.boxes[0].buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(coder.platform.dialogs.boxes[0].defaultButton, Answer::No) << "Enter keeps the file";
 
     coder.platform.dialogs.answers.push_back(Answer::Yes);
     EXPECT_TRUE(vc::SaveDataFile(coder.g, coder.links));

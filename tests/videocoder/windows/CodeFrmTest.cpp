@@ -2,6 +2,7 @@
 // and keys, and what its edits do to the coding grid.
 #include "videocoder/core/windows/CodeFrm.h"
 #include "../core/SampleCoding.h"
+#include "support/RefusedWrites.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WaitFor.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QTabWidget>
@@ -22,6 +24,8 @@
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -210,6 +214,122 @@ TEST(CodeFrm, KeysSaveExitAndCopy) {
     EXPECT_NE(textfile::readWholeFile(cod).find("\"Z\",\"T\",2"), std::string::npos);
 }
 
+// The code file as the program reads it back: code, description and group of each code.
+std::vector<std::string> readBack(const std::string& path) {
+    vc::CodeSet codes;
+    std::vector<std::string> groups;
+    vc::readCodeFile(textfile::readWholeFile(path), codes, groups);
+    std::vector<std::string> rows;
+    for (int row = 1; row <= codes.gCodeCount; ++row) {
+        rows.push_back(codes.gCodes.at(1, row).asText() + "," + codes.gCodes.at(2, row).asText() + "," +
+                       codes.gCodes.at(3, row).asText());
+    }
+    return rows;
+}
+
+// Types into a cell of the codes grid as a person does, without Enter: the first key reaches
+// the grid and opens the cell's editor, which has the focus for the others and stays open.
+void typeWithoutEnter(QTableView* fg2, int row, int column, const QString& typed) {
+    const QModelIndex cell = fg2->model()->index(row, column);
+    fg2->setCurrentIndex(cell);
+    QTest::keyClicks(fg2, typed.left(1));
+    ASSERT_NE(fg2->indexWidget(cell), nullptr) << "the cell's editor is open";
+    QTest::keyClicks(QApplication::focusWidget(), typed.mid(1));
+    ASSERT_NE(fg2->indexWidget(cell), nullptr) << "the cell's editor is still open";
+}
+
+// Ctrl+X (Exit) pressed in a cell's editor, a text field or the group list, saves the set with
+// the edit and closes the window, as it does from the grid.
+TEST(CodeFrm, CtrlXInACellsEditorSavesTheEditAndCloses) {
+    struct Case {
+        const char* cell;
+        int column;
+        QString typed;
+        std::vector<std::string> saved;
+    };
+    const std::vector<Case> cases = {
+        {"description", 1, "Chats", {"L,Looks at toy,0", "T,Chats,2", "Q,Quiet,2"}},
+        {"group", 2, "5", {"L,Looks at toy,0", "T,Talks,5", "Q,Quiet,2"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.cell);
+        Coder c;
+        const std::string cod = c.openSample();
+        c.codeFrm.show();
+        vc::CodeFrm& frm = c.frm();
+        ASSERT_TRUE(testsupport::waitFor([&] { return frm.isActiveWindow(); }));
+        QTableView* fg2 = c.grid("Fg2");
+        fg2->setFocus();
+        typeWithoutEnter(fg2, 1, k.column, k.typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+        EXPECT_FALSE(frm.isVisible());
+        EXPECT_EQ(c.g.open.gCodeOpen, vc::kFalse);
+        EXPECT_EQ(readBack(cod), k.saved);
+        EXPECT_TRUE(c.dialogs.boxes.empty());
+    }
+}
+
+// The toolbar's Open ("Opens a Code File (Saves the Current File)") saves the edited set
+// first, asking for a name when it has none; a save that does not happen (its name dialog
+// cancelled, a file that may not be written) stops the Open with the edits kept.
+TEST(CodeFrm, OpenSavesTheEditedSetFirstAndStopsWhenThatSaveDoesNotHappen) {
+    struct Case {
+        const char* name;
+        bool untitled;
+        bool readOnly;
+        std::vector<std::string> names; // given at the save and open dialogs, in turn
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"named set", false, false, {"other.cod"}, true},
+        {"untitled set, named at the save", true, false, {"named.cod", "other.cod"}, true},
+        {"untitled set, the name cancelled", true, false, {}, false},
+        {"a file that may not be written", false, true, {"other.cod"}, false},
+    };
+    const std::vector<std::string> edited = {"L,Looks at toy,0", "T,Chats,2", "Q,Quiet,2"};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Coder c;
+        const std::string cod = c.openSample();
+        const std::string original = textfile::readWholeFile(cod);
+        const std::string other = c.scratch.file("other.cod");
+        textfile::saveFileAtomically(other, " 1 \r\n\"X\",\"Ex\",5\r\n");
+        for (const std::string& name : k.names) {
+            c.dialogs.files.push_back(c.scratch.file(name));
+        }
+        if (k.untitled) {
+            c.g.codeSet.gCodeFileName.clear();
+        }
+        c.codeFrm.show();
+        vc::CodeFrm& frm = c.frm();
+        ASSERT_TRUE(testsupport::waitFor([&] { return frm.isActiveWindow(); }));
+        QTableView* fg2 = c.grid("Fg2");
+        fg2->setFocus();
+        typeWithoutEnter(fg2, 1, 1, "Chats");
+        std::optional<testsupport::RefusedWrites> readOnly;
+        if (k.readOnly) {
+            readOnly.emplace();
+        }
+        auto* toolbar = frm.findChild<QToolBar*>("Toolbar1");
+        QTest::mouseClick(toolbar->widgetForAction(frm.findChild<QAction*>("Button1")), Qt::LeftButton);
+        readOnly.reset();
+
+        EXPECT_EQ(c.dialogs.saveRequests.size(), k.untitled ? 1u : 0u);
+        if (k.opens) {
+            EXPECT_EQ(readBack(k.untitled ? c.scratch.file("named.cod") : cod), edited) << "saved first";
+            EXPECT_EQ(c.g.codeSet.gCodeFileName, other);
+            EXPECT_EQ(c.cell("Fg2", 0, 0), "X");
+        } else {
+            EXPECT_TRUE(c.dialogs.openRequests.empty()) << "the Open stopped";
+            EXPECT_EQ(c.cell("Fg2", 1, 1), "Chats") << "the edit is kept";
+            EXPECT_EQ(c.g.codeSet.gCodeFileName, k.untitled ? "" : cod);
+            EXPECT_EQ(textfile::readWholeFile(cod), original);
+            EXPECT_EQ(c.dialogs.boxes.size(), k.readOnly ? 1u : 0u) << "a failed save says so";
+        }
+        EXPECT_TRUE(frm.isVisible());
+    }
+}
+
 // Ctrl+L shows the loaded code set; a changed description and a new code reach the coding
 // grid's title and pick list with Ctrl+J ("Adjust Data Grid for Current Codes and Settings").
 TEST(CodeFrm, CtrlLShowsTheSetAndCtrlJTakesItsEditsIntoTheCodingGrid) {
@@ -296,6 +416,7 @@ TEST(CodeFrm, BothGridsKeepTheItemModelRulesThroughEveryEdit) {
     EXPECT_EQ(c.cell("Fg3", 3, 1), "Gesture");
     EXPECT_EQ(c.cell("Fg3", 3, 0), "Group 3");
 
+    c.dialogs.answers = {platform::Answer::OK};
     c.codeFrm.editor().Toolbar1_ButtonClick(vc::kEraseAllAction);
     c.dialogs.files = {c.scratch.file("new.cod")};
     EXPECT_EQ(vc::unloadCodeEditor(c.g, c.links), vc::CodeEditorUnload::Unloaded);
@@ -306,6 +427,7 @@ TEST(CodeFrm, ClosesWithTheProgramsUnloadAndStaysWhenTheSaveDidNotHappen) {
     Coder c;
     c.openSample();
     c.codeFrm.show();
+    c.dialogs.answers = {platform::Answer::OK};
     c.codeFrm.editor().Toolbar1_ButtonClick(vc::kEraseAllAction); // untitled
     c.codeFrm.editor().Toolbar1_ButtonClick(vc::kAddAction);
     EXPECT_FALSE(c.frm().close());

@@ -166,11 +166,13 @@ TEST_P(CodeEditorTest, EraseAllKeepsDescriptionsAndCaptionAndCancelChangesNothin
     EXPECT_EQ(rig->rows(), kThree);
     EXPECT_EQ(rig->table().fileName(), path);
 
+    dialogs().answers = {Answer::OK};
     editor().ToolbarAction(vc::kEraseAllAction);
     ASSERT_EQ(dialogs().boxes.size(), 2u);
     EXPECT_EQ(dialogs().boxes[1].text, "Really erase all codes?");
     EXPECT_EQ(dialogs().boxes[1].title, "Verify");
     EXPECT_EQ(dialogs().boxes[1].buttons, Buttons::OKCancel);
+    EXPECT_EQ(dialogs().boxes[1].defaultButton, Answer::Cancel) << "Enter keeps the codes";
     EXPECT_EQ(rig->rows(), Rows{",,"});
     EXPECT_EQ(rig->table().count(), 1);
     EXPECT_EQ(rig->table().fileName(), "") << "the set is untitled";
@@ -196,12 +198,11 @@ TEST_P(CodeEditorTest, HelpShowsItsText) {
     EXPECT_EQ(dialogs().boxes[0].icon, Icon::Information);
 }
 
-// Open asks even with a file named and saves nothing first; cancelled, the name, the table
-// and the caption stay; a file read replaces the table and renews the caption.
+// Open saves a changed set first, then asks even with a file named; cancelled, the name, the
+// table and the caption stay; a file read replaces the table and renews the caption.
 TEST_P(CodeEditorTest, OpenCancelledKeepsAllAndOpenReadsAnother) {
     const std::string path = start();
-    rig->view().row = 1;
-    editor().ToolbarAction(vc::kInsertAction);
+    editor().typeCell(2, 2, "Bravo");
     const Rows edited = rig->rows();
     editor().ToolbarAction(vc::kOpenAction);
     ASSERT_EQ(dialogs().openRequests.size(), 1u);
@@ -210,7 +211,9 @@ TEST_P(CodeEditorTest, OpenCancelledKeepsAllAndOpenReadsAnother) {
     EXPECT_EQ(rig->table().fileName(), path);
     EXPECT_EQ(rig->rows(), edited);
     EXPECT_EQ(rig->view().caption, "Code File Editor (set.cod)");
-    EXPECT_EQ(textfile::readWholeFile(path), codeFile(kThree)) << "Open never saves first";
+    const std::unique_ptr<EditorRig> saved = GetParam().make();
+    saved->read(path);
+    EXPECT_EQ(saved->rows(), edited) << "Open saved the changed set first";
 
     const std::string other = scratch.file("other.cod");
     textfile::saveFileAtomically(other, codeFile({R"("X","Ex",5)"}, {"Zero"}));
@@ -224,7 +227,7 @@ TEST_P(CodeEditorTest, OpenCancelledKeepsAllAndOpenReadsAnother) {
     EXPECT_NE(std::find(rig->view().calls.begin(), rig->view().calls.end(), "refreshCodes"),
               rig->view().calls.end())
         << "the grid shows the table read";
-    EXPECT_EQ(textfile::readWholeFile(path), codeFile(kThree));
+    EXPECT_TRUE(dialogs().saveRequests.empty()) << "an unchanged set is not saved again";
 }
 
 // A file that cannot be read leaves the set as it was, under its own name.
@@ -448,6 +451,7 @@ TEST_P(CodeEditorTest, UnloadWritesOnlyChangesAndKeepsOrEmptiesTheSet) {
 TEST_P(CodeEditorTest, CloseStopsWhenTheSaveDidNotHappen) {
     start();
     rig->view().row = 1;
+    dialogs().answers = {Answer::OK};
     editor().ToolbarAction(vc::kEraseAllAction); // untitled now
     editor().ToolbarAction(vc::kAddAction);
     editor().ExitMnu_Click();
@@ -499,14 +503,18 @@ TEST_P(CodeEditorTest, EnteredTextReadsBackTheSameOrIsRefused) {
         Into into;
         bool pasted;
         std::string text;
-        std::string refusal; // "" when the text is kept
+        std::string refusal;    // "" when the text is kept
+        bool coderOnly = false; // kept by the workstation, whose event files quote such a code
     };
     const std::string notKept =
         ": the code file would not open again to the same codes. The text was not entered.";
     const std::string aroundCode =
         ": events drop the blanks around their codes, so none would match it. The text was not entered.";
+    const std::string noGridCell =
+        ": no cell of the coding grid could hold the code. The text was not entered.";
     const std::vector<Case> cases = {
-        {Into::Code, false, "A,B", ""},
+        {Into::Code, false, "A,B", "Row 2, column Code cannot hold a comma" + noGridCell, true},
+        {Into::Code, true, ",x", "Row 2, column Code cannot hold a comma" + noGridCell, true},
         {Into::Description, true, " padded ", ""},
         {Into::Code, true, "A B", ""},
         {Into::Description, false, "caf\xe9", ""},
@@ -540,7 +548,7 @@ TEST_P(CodeEditorTest, EnteredTextReadsBackTheSameOrIsRefused) {
         }
         editor().ToolbarAction(vc::kSaveAction);
 
-        const bool kept = c.refusal.empty();
+        const bool kept = c.refusal.empty() || (c.coderOnly && !coder());
         const std::string code = kept && c.into == Into::Code ? c.text : "B";
         const std::string description = kept && c.into == Into::Description ? c.text : "Beta";
         const std::string groupName = kept && c.into == Into::GroupName ? c.text : "Move";
@@ -566,13 +574,16 @@ TEST_P(CodeEditorTest, EnteredTextReadsBackTheSameOrIsRefused) {
     }
 }
 
-// A code that a file already holds with blanks around it is left as it is when its cell is
-// left unchanged: only new text is refused.
+// A code that a file already holds with blanks around it or a comma in it is left as it is
+// when its cell is left unchanged, and saved as it was: only new text is refused.
 TEST_P(CodeEditorTest, UnchangedCodeWithBlanksFromAFileIsNoRefusal) {
-    start({R"(" A ","Alpha",1)", kThree[1]});
+    const std::string path = start({R"(" A ","Alpha",1)", R"("B,C","Beta",2)"});
     EXPECT_TRUE(editor().typeCell(1, 1, " A "));
+    EXPECT_TRUE(editor().typeCell(2, 1, "B,C"));
+    EXPECT_TRUE(editor().typeCell(2, 2, "Bravo"));
     EXPECT_TRUE(dialogs().boxes.empty());
-    EXPECT_EQ(rig->rows()[0], R"(" A ","Alpha",1)");
+    editor().ToolbarAction(vc::kSaveAction);
+    EXPECT_EQ(textfile::readWholeFile(path), codeFile({R"(" A ","Alpha",1)", R"("B,C","Bravo",2)"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bindings, CodeEditorTest,

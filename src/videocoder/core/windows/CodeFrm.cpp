@@ -8,6 +8,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -103,10 +104,15 @@ CodeFrm::CodeFrm(CodeEditor& editor, platform::Dialogs& dialogs, QWidget* parent
         [this] { guarded([this] { editor_.Fg3_CellEdited(); }); }, Qt::QueuedConnection);
     tabs_->addTab(fg3_, QStringLiteral("Group Descriptions"));
 
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* focused) { leaveExitKeyToWindow(focused); });
+
     resize(420, 420);
 }
 
-CodeFrm::~CodeFrm() = default;
+CodeFrm::~CodeFrm() {
+    disconnect(focusWatch_); // the grids go before the window's connections do
+}
 
 void CodeFrm::buildMenus() {
     menuBar_ = new QMenuBar(this);
@@ -128,8 +134,8 @@ void CodeFrm::buildMenus() {
     file->addSeparator()->setObjectName(QStringLiteral("s1"));
     addItem(file, "PrintMnu", "&Print...", [&e] { e.PrintMnu_Click(); });
     file->addSeparator()->setObjectName(QStringLiteral("s2"));
-    QAction* exit = addItem(file, "ExitMnu", "E&xit", [&e] { e.ExitMnu_Click(); });
-    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    exit_ = addItem(file, "ExitMnu", "E&xit", [&e] { e.ExitMnu_Click(); });
+    exit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
     QMenu* data = menuBar_->addMenu(QStringLiteral("&Data"));
     data->setObjectName(QStringLiteral("DateMnu"));
@@ -267,7 +273,24 @@ void CodeFrm::closeEvent(QCloseEvent* event) {
     QDialog::done(QDialog::Rejected);
 }
 
+void CodeFrm::leaveExitKeyToWindow(QWidget* focused) {
+    for (QWidget* w = focused; w != nullptr && w != fg2_ && w != fg3_; w = w->parentWidget()) {
+        if (!fg2_->isAncestorOf(w) && !fg3_->isAncestorOf(w)) {
+            return;
+        }
+        w->installEventFilter(this); // once: a filter installed again replaces itself
+    }
+}
+
 bool CodeFrm::eventFilter(QObject* watched, QEvent* event) {
+    // Filtered and not accepted, the key goes on to the window's shortcuts: Exit then takes the
+    // cell's edit, saves and closes, as it does from the grid.
+    if (event->type() == QEvent::ShortcutOverride && watched != fg2_ && watched != fg3_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (QKeySequence(key->keyCombination()) == exit_->shortcut()) {
+            return true;
+        }
+    }
     if (watched == fg2_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int code = keyCodeOf(key->key());

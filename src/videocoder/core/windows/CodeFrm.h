@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+class QAction;
 class QMenuBar;
 class QTableView;
 class QTabWidget;
@@ -55,11 +56,16 @@ protected:
 private:
     void buildMenus();
     void buildToolbar();
+    // A cell editor that takes the focus, and what holds it inside the grid, leave the Exit
+    // key to the window: a text field would otherwise take Ctrl+X as Cut.
+    void leaveExitKeyToWindow(QWidget* focused);
 
     CodeEditor& editor_;
     platform::Dialogs& dialogs_;
     QMenuBar* menuBar_ = nullptr;
     QToolBar* toolbar_ = nullptr;
+    QAction* exit_ = nullptr;
+    QMetaObject::Connection focusWatch_;
     QTabWidget* tabs_ = nullptr;
     QTableView* fg2_ = nullptr;
     QTableView* fg3_ = nullptr;

@@ -1,0 +1,27 @@
+#include "support/KeyAnsweredBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace testsupport {
+
+KeyAnsweredBoxes::KeyAnsweredBoxes(ScriptedDialogs& dialogs, Qt::Key key) : dialogs_(dialogs) {
+    dialogs_.onBox = [this, key](const ShownBox& box) {
+        // Runs once the box is up and waits in its own event loop.
+        QTimer::singleShot(0, [key] {
+            if (auto* up = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QTest::keyClick(up, key);
+            }
+        });
+        dialogs_.answers.push_front(
+            shown_.messageBox(box.text, box.title, box.buttons, box.icon, box.defaultButton));
+    };
+}
+
+KeyAnsweredBoxes::~KeyAnsweredBoxes() {
+    dialogs_.onBox = nullptr;
+}
+
+} // namespace testsupport
