@@ -78,7 +78,7 @@ void CollectorSession::Form_Load() {
 }
 
 bool CollectorSession::Form_Unload() {
-    if (!state_.CollectFileName.empty() && !SaveData()) {
+    if (!state_.CollectFileName.empty() && !save(exiting_ ? AfterSave::Quiet : AfterSave::WindowCloses)) {
         return false;
     }
     display_.timerEnabled = false;
@@ -120,13 +120,17 @@ void CollectorSession::NewFile_Click() {
 }
 
 bool CollectorSession::SaveData() {
+    return save(AfterSave::WindowKeepsText);
+}
+
+bool CollectorSession::save(AfterSave after) {
     if (state_.CollectFileName.empty()) {
         return true;
     }
+    const CollectedFile file =
+        collectedFile(text1_.text(), state_.CollectHeader, display_.Label1, g_.SessionDuration, tenths());
     try {
-        platform::saveKeptFile(
-            p_.dialogs, state_.CollectFileName,
-            collectedFileBytes(text1_.text(), display_.Label1, g_.SessionDuration, tenths()));
+        platform::saveKeptFile(p_.dialogs, state_.CollectFileName, file.bytes);
     } catch (const textfile::RunError& error) {
         // Which file and why, so the person can put it right and save again from the window.
         const std::string reason = error.reason().empty() ? "" : ": " + error.reason();
@@ -135,12 +139,48 @@ bool CollectorSession::SaveData() {
                 title_, Icon::None);
         return false;
     }
+    if (!file.allWritten() && after != AfterSave::Quiet) {
+        showBox(notWrittenText(file, after), "Warning...", Icon::Exclamation);
+    }
     return true;
+}
+
+std::string CollectorSession::notWrittenText(const CollectedFile& file, AfterSave after) const {
+    const auto lines = [](const std::vector<std::string>& shown) {
+        std::string text;
+        for (const std::string& line : shown) {
+            text += "\r\n" + line;
+        }
+        return text;
+    };
+    std::string text;
+    if (!file.noRecord.empty() || !file.pastTheEnd.empty()) {
+        text = "Saved " + state_.CollectFileName + " without this text of the window:";
+        if (!file.noRecord.empty()) {
+            text += "\r\n\r\nNo code with its time (a code gets its time when Enter ends it):" +
+                    lines(file.noRecord);
+        }
+        if (!file.pastTheEnd.empty()) {
+            text += "\r\n\r\nA time past the session's end (" + file.endTime + "):" + lines(file.pastTheEnd);
+        }
+        text += after == AfterSave::WindowKeepsText
+                    ? "\r\n\r\nThe text is still in the window: end a code with Enter or delete the text, "
+                      "then save again."
+                    : "\r\n\r\nThe text is not kept.";
+    } else {
+        text = "Saved " + state_.CollectFileName + ".";
+    }
+    if (!file.moved.empty()) {
+        text += "\r\n\r\nThese lines stand out of time order in the window; the file holds them in the order "
+                "of their times:" +
+                lines(file.moved);
+    }
+    return text;
 }
 
 void CollectorSession::CloseFile_Click() {
     // A file that could not be saved stays open with its text, so nothing is lost.
-    if (!SaveData()) {
+    if (!save(AfterSave::WindowCloses)) {
         return;
     }
     display_.newFileCaption = "&New";
@@ -154,11 +194,13 @@ void CollectorSession::CloseFile_Click() {
 }
 
 void CollectorSession::Exit_Click() {
-    if (!state_.CollectFileName.empty() && !SaveData()) {
+    if (!state_.CollectFileName.empty() && !save(AfterSave::WindowCloses)) {
         return;
     }
     if (links_.unloadWindow) {
+        exiting_ = true;
         links_.unloadWindow();
+        exiting_ = false;
     }
     if (links_.endProgram) {
         links_.endProgram();
@@ -188,6 +230,10 @@ void CollectorSession::startClock() {
     text1_.takeFocus();
     if (!state_.initialLinesWritten) {
         state_.initialLinesWritten = true;
+        // The initial lines never join a header line whose line end was deleted.
+        if (const std::string text = text1_.text(); !text.empty() && !text.ends_with(textfile::kLineEnd)) {
+            text1_.insertAtCaret(textfile::kLineEnd);
+        }
         InsertInits();
     }
 }
@@ -331,10 +377,12 @@ void CollectorSession::Combo_Click(int k) {
     if (!display_.timerEnabled) {
         return;
     }
+    // A pick is a record of its own, after the lines entered: it never joins a code being
+    // typed, nor text where the caret stands, and leaves both, and the count of a
+    // fixed-length code, as they were.
     if (state_.CombosLive) {
-        text1_.insertAtCaret(recordLine(lists_.list(k).shownText(), display_.Label1));
+        text1_.insertLine(recordLine(lists_.list(k).shownText(), display_.Label1));
     }
-    state_.KeyCount = 0;
     text1_.takeFocus();
 }
 

@@ -4,6 +4,7 @@
 // forwards its menu items, keys, list picks and timer ticks here and shows display().
 
 #include "collector/CollectorLinks.h"
+#include "collector/EventFileText.h"
 #include "collector/GroupLists.h"
 #include "collector/TextBox.h"
 #include "platform/Platform.h"
@@ -59,6 +60,8 @@ public:
     // A released key by its classic key code (13 Enter, 8 Backspace, 16 Shift, 222 quote).
     void Text1_KeyUp(int keyCode);
 
+    // Writes the file: only the codes with their times; text of the box that is none is left
+    // out, and a box names it with the file.
     bool SaveData();
     void FillCombos();
     std::int16_t GetLevel(const std::string& code) const;
@@ -78,6 +81,10 @@ public:
     std::function<void()> changed;
 
 private:
+    // What the person is told of text a save leaves out, by what becomes of the window's text.
+    enum class AfterSave { WindowKeepsText, WindowCloses, Quiet };
+    bool save(AfterSave after);
+    std::string notWrittenText(const CollectedFile& file, AfterSave after) const;
     void resetSession();
     void startClock();
     void pauseClock();
@@ -94,6 +101,7 @@ private:
     SessionState state_;
     CollectorDisplay display_;
     GroupLists lists_;
+    bool exiting_ = false; // Exit has saved and told; the unload's save says nothing again
 };
 
 } // namespace collector

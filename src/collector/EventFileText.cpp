@@ -1,32 +1,182 @@
 #include "collector/EventFileText.h"
 
 #include "collector/SessionClock.h"
+#include "textfile/FieldReader.h"
 #include "textfile/Numeric.h"
+#include "textfile/RunError.h"
 #include "textfile/TextForms.h"
+#include "workstation/core/EventFileCodes.h"
+#include "workstation/core/EventSlots.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace collector {
+namespace {
 
-std::string collectedFileBytes(std::string_view boxText, std::string_view clockShown, float sessionDuration,
-                               bool tenths) {
-    std::string bytes(boxText);
-    // Only a real line end is dropped before the one written here: an edited last line
-    // keeps all its characters.
-    if (!bytes.empty() && !bytes.ends_with(textfile::kLineEnd)) {
-        bytes += textfile::kLineEnd;
+constexpr std::size_t kMostTimeDigits = 9; // any nine digits fit the reader's 32-bit times
+
+struct Record {
+    std::string text; // as the file writes it
+    std::int32_t time = 0;
+    std::string shown; // the line as the box shows it
+};
+
+std::string_view withoutBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
     }
-    if (clockShown.starts_with("Start")) {
-        return bytes;
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
     }
-    const double shown = textfile::leadingNumber(clockShown);
-    bytes += "-500,";
-    if (shown < limitUnits(sessionDuration, tenths)) {
-        bytes += clockShown;
+    return text;
+}
+
+bool isTypeLine(std::string_view line) {
+    const std::string_view word = withoutBlanks(line);
+    constexpr std::string_view kType = "events";
+    return word.size() == kType.size() &&
+           std::equal(word.begin(), word.end(), kType.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// The code and time the workstation's event reader takes from `line`, when the line holds
+// exactly those two fields.
+std::optional<std::pair<std::string, std::int32_t>> readBack(std::string_view line) {
+    try {
+        textfile::FieldReader reader{std::string(line)};
+        std::string code(ws::codeWithoutBlanks(reader.readFieldView().text));
+        const std::int32_t time = reader.readInt32();
+        if (!reader.atEnd()) {
+            return std::nullopt;
+        }
+        return std::make_pair(std::move(code), time);
+    } catch (const textfile::RunError&) {
+        return std::nullopt;
+    }
+}
+
+// The record a line of the box holds: a code, a comma and a time of the clock (digits
+// only). A line the reader takes as that code and time is written as it stands; a code
+// that holds a comma is written quoted, as the readers take it. Anything else, and the end
+// code, is no record.
+std::optional<Record> recordOf(std::string_view line) {
+    const std::size_t comma = line.rfind(',');
+    if (comma == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view timeText = withoutBlanks(line.substr(comma + 1));
+    if (timeText.empty() || timeText.size() > kMostTimeDigits ||
+        !std::all_of(timeText.begin(), timeText.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    std::int32_t time = 0;
+    std::from_chars(timeText.data(), timeText.data() + timeText.size(), time);
+    if (const auto read = readBack(line); read && read->second == time) {
+        if (read->first == ws::kSessionEndCode) {
+            return std::nullopt;
+        }
+        return Record{std::string(line), time, std::string(line)};
+    }
+    const std::string_view code = withoutBlanks(line.substr(0, comma));
+    if (code.find('"') != std::string_view::npos) {
+        return std::nullopt; // a quoted code cannot hold a quote
+    }
+    Record record{{}, time, std::string(line)};
+    ws::appendEventRecordCode(record.text, code);
+    record.text += ',';
+    record.text += timeText;
+    const auto read = readBack(record.text);
+    if (!read || read->first != code || read->second != time) {
+        return std::nullopt;
+    }
+    return record;
+}
+
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+} // namespace
+
+CollectedFile collectedFile(std::string_view boxText, std::string_view header, std::string_view clockShown,
+                            float sessionDuration, bool tenths) {
+    CollectedFile file;
+    std::vector<std::string_view> lines = linesOf(boxText);
+    std::size_t body = 0;
+    if (!lines.empty() && isTypeLine(lines[0])) {
+        file.bytes.append(lines[0]);
+        file.bytes += textfile::kLineEnd;
+        file.bytes.append(lines.size() > 1 ? lines[1] : std::string_view());
+        body = 2;
     } else {
-        bytes += limitText(sessionDuration, tenths);
+        // The type line is gone from the box: the file still starts as an event file does.
+        file.bytes += "Events";
+        file.bytes += textfile::kLineEnd;
+        file.bytes.append(header);
+        body = !lines.empty() && lines[0] == header ? 1 : 0;
     }
-    bytes += textfile::kLineEnd;
-    bytes += textfile::kLineEnd;
-    return bytes;
+    file.bytes += textfile::kLineEnd;
+
+    std::optional<std::string> endText;
+    std::int64_t endTime = 0;
+    if (!clockShown.starts_with("Start")) {
+        const double shown = textfile::leadingNumber(clockShown);
+        endText = shown < limitUnits(sessionDuration, tenths) ? std::string(clockShown)
+                                                              : limitText(sessionDuration, tenths);
+        endTime = static_cast<std::int64_t>(textfile::leadingNumber(*endText));
+        file.endTime = *endText;
+    }
+
+    std::vector<Record> records;
+    for (std::size_t i = body; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (withoutBlanks(line).empty()) {
+            continue; // holds nothing, and would read as a code of its own
+        }
+        std::optional<Record> record = recordOf(line);
+        if (!record) {
+            file.noRecord.emplace_back(line);
+        } else if (endText && record->time > endTime) {
+            file.pastTheEnd.emplace_back(line);
+        } else {
+            records.push_back(std::move(*record));
+        }
+    }
+    std::vector<Record> inOrder = records;
+    std::stable_sort(inOrder.begin(), inOrder.end(),
+                     [](const Record& a, const Record& b) { return a.time < b.time; });
+    for (std::size_t i = 0; i < inOrder.size(); ++i) {
+        file.bytes += inOrder[i].text;
+        file.bytes += textfile::kLineEnd;
+        if (inOrder[i].shown != records[i].shown || inOrder[i].time != records[i].time) {
+            file.moved.push_back(inOrder[i].shown);
+        }
+    }
+    if (endText) {
+        file.bytes += "-500,";
+        file.bytes += *endText;
+        file.bytes += textfile::kLineEnd;
+        file.bytes += textfile::kLineEnd;
+    }
+    return file;
 }
 
 } // namespace collector

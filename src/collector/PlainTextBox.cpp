@@ -7,6 +7,15 @@ void PlainTextBox::insertAtCaret(std::string_view bytes) {
     caret_ += bytes.size();
 }
 
+void PlainTextBox::insertLine(std::string_view line) {
+    const std::size_t lastEnd = text_.rfind("\r\n");
+    const std::size_t at = lastEnd == std::string::npos ? 0 : lastEnd + 2;
+    text_.insert(at, line);
+    if (caret_ >= at) {
+        caret_ += line.size();
+    }
+}
+
 void PlainTextBox::backspace() {
     if (caret_ == 0) {
         return;

@@ -10,6 +10,7 @@ namespace collector {
 class PlainTextBox : public TextBox {
 public:
     void insertAtCaret(std::string_view bytes) override;
+    void insertLine(std::string_view line) override;
     void backspace() override;
     std::string text() const override { return text_; }
     void setText(std::string_view bytes) override;

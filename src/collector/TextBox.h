@@ -12,6 +12,10 @@ public:
     virtual ~TextBox() = default;
     // Replaces the selection (if any) at the caret and leaves the caret after the text.
     virtual void insertAtCaret(std::string_view bytes) = 0;
+    // Inserts a whole line (ended by its line break) as a line of its own after the last line
+    // that is ended: at the end of the text, or just before an unfinished last line. The
+    // caret and the selection stay on the text they were on.
+    virtual void insertLine(std::string_view line) = 0;
     // What the Backspace key does in the box: the selection, or the character before the caret.
     virtual void backspace() = 0;
     virtual std::string text() const = 0;

@@ -171,7 +171,9 @@ TEST(CollectorSave, KeepsAnEditedLastLineWholeAndRewritesTheFile) {
     rig.type("A");
     rig.enter();
     rig.session.SaveData();
-    EXPECT_EQ(rig.written("kid.eve"), "Events\r\nH\r\nNote,12A,57\r\n-500,57\r\n\r\n");
+    // The code is what stands before the last comma; holding a comma, it is written quoted,
+    // so that the workstation reads the line back as the box shows it.
+    EXPECT_EQ(rig.written("kid.eve"), "Events\r\nH\r\n\"Note,12A\",57\r\n-500,57\r\n\r\n");
 }
 
 TEST(CollectorSave, AFailedSaveSaysSoAndKeepsTheFileOpen) {

@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace collector {
 namespace {
@@ -19,6 +20,15 @@ QString widgetText(std::string_view bytes) {
 void QtTextBox::insertAtCaret(std::string_view bytes) {
     edit_.insertPlainText(widgetText(bytes));
     edit_.ensureCursorVisible(); // the line just entered stays in sight
+}
+
+void QtTextBox::insertLine(std::string_view line) {
+    // A cursor of its own: the box's caret moves along with the text it stands on.
+    QTextCursor at(edit_.document());
+    at.movePosition(QTextCursor::End);
+    at.movePosition(QTextCursor::StartOfBlock);
+    at.insertText(widgetText(line));
+    edit_.ensureCursorVisible();
 }
 
 void QtTextBox::backspace() {

@@ -11,6 +11,7 @@ class QtTextBox : public TextBox {
 public:
     explicit QtTextBox(QPlainTextEdit& edit) : edit_(edit) {}
     void insertAtCaret(std::string_view bytes) override;
+    void insertLine(std::string_view line) override;
     void backspace() override;
     std::string text() const override;
     void setText(std::string_view bytes) override;

@@ -1,0 +1,279 @@
+// Issue 50, fault 4, through the real window of both programs with real keys and clicks:
+// whatever the text box holds when the file is written (a code half typed, stray or
+// pasted text, blank lines, a line edited by hand), the file holds only codes with their
+// times, in time order, and reads back in the workstation; what it leaves out a box names
+// with the file. A pick from a group list is a record of its own.
+#include "collector/windows/CollectorPrograms.h"
+#include "support/ScratchFolder.h"
+#include "support/ScriptedPlatform.h"
+#include "textfile/Files.h"
+#include "workstation/core/EventFile.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace collector {
+namespace {
+
+// One collector window, as tapsel or as the workstation opens it, on a code set of one group.
+class WindowRig {
+public:
+    explicit WindowRig(bool workstation) : doubleClick_(QApplication::doubleClickInterval()) {
+        // A list opened by a click takes the next click at once, not a double-click's time later.
+        QApplication::setDoubleClickInterval(0);
+        const std::string codes = scratch.file("codes.cod");
+        textfile::saveFileAtomically(codes,
+                                     " 3 \r\n\"TALK\",\"\",1\r\n\"QUIET\",\"\",1\r\n\"A,B\",\"\",1\r\n");
+        sp.settings.values[{"OSTRAVEL", "StartUp", "Code_File"}] = codes;
+        if (workstation) {
+            inWorkstation = std::make_unique<WorkstationCollector>(g, sp.platform, [this] { ++ends; });
+            window = &inWorkstation->window();
+            window->Form_Load();
+        } else {
+            standalone = loadStandaloneCollector(g, sp.platform, [this] { ++ends; });
+            window = standalone.get();
+        }
+        window->show();
+    }
+
+    void at(double seconds) {
+        sp.clock.monotonic = seconds;
+        QMetaObject::invokeMethod(window->Timer1, "timeout");
+    }
+    void type(const char* keys) { QTest::keyClicks(window->Text1, keys); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->Text1, key, modifiers);
+    }
+    // Opens list k with the mouse and clicks its item `code`.
+    void pick(int k, const QString& code) {
+        QComboBox* list = window->Combo[k];
+        QTest::mouseClick(list, Qt::LeftButton);
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(view->isVisible()) << "the list opens";
+        QCoreApplication::processEvents(); // the list takes clicks once the opening click is over
+        const QRect item = view->visualRect(view->model()->index(list->findText(code), 0));
+        // Clicked inside the popup, which is narrower than the item's rectangle.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(view->viewport()->width() / 2, item.center().y()));
+        EXPECT_EQ(list->currentText(), code);
+    }
+    // The events the workstation's reader takes from the file, "code@time" each, or what it said.
+    std::string eventsRead() {
+        g.OutputFileName = scratch.file("errors.txt");
+        std::string header;
+        if (!ws::ReadEventFile(g, sp.platform, file(), 1, header)) {
+            return "unreadable: " + textfile::readWholeFile(g.OutputFileName);
+        }
+        std::string events;
+        for (int i = 1; i <= g.EventTimes[0]; ++i) {
+            events += (i > 1 ? " " : "") + g.EventCodes[i] + "@" + std::to_string(g.EventTimes[i]);
+        }
+        return events;
+    }
+    std::string file() const { return scratch.file("s.eve"); }
+    ~WindowRig() { QApplication::setDoubleClickInterval(doubleClick_); }
+
+    testsupport::ScratchFolder scratch;
+    testsupport::ScriptedPlatform sp;
+    ws::Global g;
+    int ends = 0;
+    std::unique_ptr<WorkstationCollector> inWorkstation;
+    std::unique_ptr<MiniBrondel> standalone;
+    MiniBrondel* window = nullptr;
+
+private:
+    int doubleClick_;
+};
+
+const std::string kSavedWithout = "Saved <file> without this text of the window:\r\n\r\n";
+const std::string kNoTime = "No code with its time (a code gets its time when Enter ends it):\r\n";
+const std::string kStillThere =
+    "\r\n\r\nThe text is still in the window: end a code with Enter or delete the text, then save again.";
+const std::string kNotKept = "\r\n\r\nThe text is not kept.";
+
+struct Case {
+    const char* name;
+    std::function<void(WindowRig&)> steps; // after TALK entered at 3, with the clock showing 3
+    const char* body;                      // the file's lines between the header and the end record
+    const char* events;                    // as the workstation reads the file
+    std::string box;                       // the box after the header's, "" for none
+    const char* boxText;                   // the window's text box at the end ("" once closed)
+};
+
+void save(WindowRig& rig) {
+    rig.window->NewFile->trigger(); // the item reads "&Save"
+}
+void close(WindowRig& rig) {
+    rig.window->CloseFile->trigger();
+}
+void halfTypedThenStopped(WindowRig& rig) {
+    rig.at(5);
+    rig.type("QUI");
+    rig.window->TimerStart->trigger();
+}
+
+TEST(CollectorUnfinishedText, NoLineWithoutItsTimeAndNothingLeftOutSilently) {
+    const std::vector<Case> cases = {
+        {"half typed, stopped, Save",
+         [](WindowRig& rig) {
+             halfTypedThenStopped(rig);
+             save(rig);
+         },
+         "TALK,0\r\nTALK,3\r\n", "TALK@0 TALK@3 -500@5", kSavedWithout + kNoTime + "QUI" + kStillThere,
+         "Events\nH\nTALK,0\nTALK,3\nQUI"},
+        {"half typed, stopped, Close",
+         [](WindowRig& rig) {
+             halfTypedThenStopped(rig);
+             close(rig);
+         },
+         "TALK,0\r\nTALK,3\r\n", "TALK@0 TALK@3 -500@5", kSavedWithout + kNoTime + "QUI" + kNotKept, ""},
+        {"half typed, stopped, Exit: one box though it saves twice",
+         [](WindowRig& rig) {
+             halfTypedThenStopped(rig);
+             rig.window->Exit->trigger();
+             EXPECT_EQ(rig.ends, 1);
+         },
+         "TALK,0\r\nTALK,3\r\n", "TALK@0 TALK@3 -500@5", kSavedWithout + kNoTime + "QUI" + kNotKept,
+         "Events\nH\nTALK,0\nTALK,3\nQUI"},
+        {"half typed, stopped, the title bar's close",
+         [](WindowRig& rig) {
+             halfTypedThenStopped(rig);
+             rig.window->close();
+             EXPECT_FALSE(rig.window->isVisible());
+         },
+         "TALK,0\r\nTALK,3\r\n", "TALK@0 TALK@3 -500@5", kSavedWithout + kNoTime + "QUI" + kNotKept,
+         "Events\nH\nTALK,0\nTALK,3\nQUI"},
+        {"a pick while a code is half typed, which is then finished",
+         [](WindowRig& rig) {
+             rig.at(5);
+             rig.type("QUI");
+             rig.at(7);
+             rig.pick(1, "QUIET");
+             EXPECT_EQ(rig.window->Text1->toPlainText().toStdString(),
+                       "Events\nH\nTALK,0\nTALK,3\nQUIET,7\nQUI");
+             rig.at(8);
+             rig.type("ET");
+             rig.key(Qt::Key_Return);
+             save(rig);
+         },
+         "TALK,0\r\nTALK,3\r\nQUIET,7\r\nQUIET,8\r\n", "TALK@0 TALK@3 QUIET@7 QUIET@8 -500@8", "",
+         "Events\nH\nTALK,0\nTALK,3\nQUIET,7\nQUIET,8\n"},
+        {"a pick with the caret mid-line",
+         [](WindowRig& rig) {
+             rig.key(Qt::Key_Up);
+             rig.key(Qt::Key_Right);
+             rig.key(Qt::Key_Right); // TA|LK,3
+             rig.at(7);
+             rig.pick(1, "QUIET");
+             EXPECT_EQ(rig.window->Text1->textCursor().block().text().toStdString(), "TALK,3")
+                 << "the caret stays";
+             save(rig);
+         },
+         "TALK,0\r\nTALK,3\r\nQUIET,7\r\n", "TALK@0 TALK@3 QUIET@7 -500@7", "",
+         "Events\nH\nTALK,0\nTALK,3\nQUIET,7\n"},
+        {"a pick after an unfinished line, then Save with the clock running",
+         [](WindowRig& rig) {
+             rig.at(5);
+             rig.type("QUI");
+             rig.at(7);
+             rig.pick(1, "QUIET");
+             save(rig);
+         },
+         "TALK,0\r\nTALK,3\r\nQUIET,7\r\n", "TALK@0 TALK@3 QUIET@7 -500@7",
+         kSavedWithout + kNoTime + "QUI" + kStillThere, "Events\nH\nTALK,0\nTALK,3\nQUIET,7\nQUI"},
+        {"stray text and blank lines pasted while the clock is stopped",
+         [](WindowRig& rig) {
+             rig.at(5);
+             rig.window->TimerStart->trigger();
+             QApplication::clipboard()->setText("\n\nnote to self\n");
+             rig.key(Qt::Key_V, Qt::ControlModifier);
+             close(rig);
+         },
+         "TALK,0\r\nTALK,3\r\n", "TALK@0 TALK@3 -500@5", kSavedWithout + kNoTime + "note to self" + kNotKept,
+         ""},
+        {"a time deleted by hand",
+         [](WindowRig& rig) {
+             rig.at(5);
+             rig.key(Qt::Key_Up);
+             rig.key(Qt::Key_End);
+             rig.key(Qt::Key_Backspace);
+             close(rig);
+         },
+         "TALK,0\r\n", "TALK@0 -500@5", kSavedWithout + kNoTime + "TALK," + kNotKept, ""},
+        {"a time past the session's end typed by hand",
+         [](WindowRig& rig) {
+             rig.at(6);
+             rig.type("TALK,99");
+             close(rig);
+         },
+         "TALK,0\r\nTALK,3\r\n", "TALK@0 TALK@3 -500@6",
+         kSavedWithout + "A time past the session's end (6):\r\nTALK,99" + kNotKept, ""},
+        {"a code holding a comma is written quoted",
+         [](WindowRig& rig) {
+             rig.at(6);
+             rig.type("A,B");
+             rig.key(Qt::Key_Return);
+             close(rig);
+         },
+         "TALK,0\r\nTALK,3\r\n\"A,B\",6\r\n", "TALK@0 TALK@3 A,B@6 -500@6", "", ""},
+        {"a code entered on an earlier line",
+         [](WindowRig& rig) {
+             rig.at(9);
+             rig.key(Qt::Key_Up); // |TALK,3
+             rig.type("QUIET");
+             rig.key(Qt::Key_Return);
+             close(rig);
+         },
+         "TALK,0\r\nTALK,3\r\nQUIET,9\r\n", "TALK@0 TALK@3 QUIET@9 -500@9",
+         "Saved <file>.\r\n\r\nThese lines stand out of time order in the window; the file holds them in the "
+         "order of their times:\r\nTALK,3\r\nQUIET,9",
+         ""},
+    };
+    for (const bool workstation : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(workstation ? "ostravel: " : "tapsel: ") + c.name);
+            WindowRig rig(workstation);
+            rig.sp.dialogs.files.push_back(rig.file());
+            rig.sp.dialogs.inputs.push_back("H");
+            rig.window->NewFile->trigger();
+            rig.at(0);
+            rig.window->TimerStart->trigger();
+            rig.at(3);
+            rig.type("TALK");
+            rig.key(Qt::Key_Return);
+            c.steps(rig);
+
+            const std::string end = std::string(c.events).substr(std::string(c.events).rfind('@') + 1);
+            EXPECT_EQ(textfile::readWholeFile(rig.file()),
+                      "Events\r\nH\r\n" + std::string(c.body) + "-500," + end + "\r\n\r\n");
+            EXPECT_EQ(rig.eventsRead(), c.events);
+            std::vector<std::string> boxes;
+            for (std::size_t i = 1; i < rig.sp.dialogs.boxes.size(); ++i) { // after the header's
+                const testsupport::ShownBox& box = rig.sp.dialogs.boxes[i];
+                boxes.push_back(box.title + "|" + box.text);
+                EXPECT_EQ(box.icon, platform::Icon::Exclamation);
+            }
+            std::string box = c.box;
+            if (const auto at = box.find("<file>"); at != std::string::npos) {
+                box.replace(at, 6, rig.file());
+            }
+            EXPECT_EQ(boxes, box.empty() ? std::vector<std::string>{}
+                                         : std::vector<std::string>{"Warning...|" + box});
+            EXPECT_EQ(rig.window->Text1->toPlainText().toStdString(), c.boxText);
+        }
+    }
+}
+
+} // namespace
+} // namespace collector
