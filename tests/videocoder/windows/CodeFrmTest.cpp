@@ -2,6 +2,7 @@
 // and keys, and what its edits do to the coding grid.
 #include "videocoder/core/windows/CodeFrm.h"
 #include "../core/SampleCoding.h"
+#include "WiredCoder.h"
 #include "support/RefusedWrites.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPlatform.h"
@@ -29,32 +30,18 @@
 
 namespace {
 
-struct Coder {
-    testsupport::ScratchFolder scratch;
-    testsupport::ScriptedPlatform platform;
-    testsupport::ScriptedDialogs& dialogs = platform.dialogs;
-    vc::Globals g;
-    vc::PlayerLinks players;
-    vc::DataFrmWindow window{g, platform.platform, players};
-    vc::CodingWindowModel dataFrm{window.controller()};
-    vc::GroupDescriptions groups;
-    vc::CoderLinks links{dialogs, dataFrm, groups, {}};
+struct Coder : vctest::WiredCoder {
     vc::CodeFrmWindows codeFrm{g, links, platform.platform};
 
     Coder() {
-        links.RefreshDataGrid = [this] { vc::RefreshDataGrid(g, links); };
-        window.attach(links, {});
         window.controller().later().set(vc::LaterItem::ShowCodesMnu,
                                         [this] { codeFrm.ShowCodesMnu_Click(); });
     }
     // The sample study open in the coding window.
     std::string openSample() {
-        const std::string cod = scratch.file("kids.cod");
-        textfile::saveFileAtomically(cod, vctest::sampleCodeSet());
-        g.data.gFileName = scratch.file("kids.qvd");
-        textfile::saveFileAtomically(g.data.gFileName, vctest::sampleData(cod, 2, vctest::kSampleRows));
+        g.data.gFileName = writeSample();
         EXPECT_TRUE(vc::OpenDataFile(g, links));
-        return cod;
+        return sampleCodeSetPath();
     }
     vc::CodeFrm& frm() { return codeFrm.window(); }
     QTableView* grid(const char* name) { return frm().findChild<QTableView*>(name); }

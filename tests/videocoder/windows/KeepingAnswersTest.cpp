@@ -2,6 +2,7 @@
 // them and answered by Enter or Escape: both keep the work.
 #include "../coding/KeyUpGap.h"
 #include "../core/SampleCoding.h"
+#include "WiredCoder.h"
 #include "support/KeyAnsweredBoxes.h"
 #include "support/RecordingFileTypes.h"
 #include "support/RefusedWrites.h"
@@ -35,17 +36,8 @@ using platform::Answer;
 using textfile::Value;
 
 // The coder wired as the program wires it, over scripted dialogs and a scratch folder.
-struct Coder {
-    testsupport::ScratchFolder scratch;
-    testsupport::ScriptedPlatform platform;
-    testsupport::ScriptedDialogs& dialogs = platform.dialogs;
+struct Coder : vctest::WiredCoder {
     testsupport::RecordingFileTypes fileTypes;
-    vc::Globals g;
-    vc::PlayerLinks players;
-    vc::DataFrmWindow window{g, platform.platform, players};
-    vc::CodingWindowModel dataFrm{window.controller()};
-    vc::GroupDescriptions groups;
-    vc::CoderLinks links{dialogs, dataFrm, groups, {}};
     std::optional<vc::GridEditingItems> gridEditing; // once the coding window is attached
     vc::CodeFrmWindows codeFrm{g, links, platform.platform};
     vc::MainFrmLinks windows;
@@ -53,8 +45,6 @@ struct Coder {
     bool ended = false;
 
     Coder() {
-        links.RefreshDataGrid = [this] { vc::RefreshDataGrid(g, links); };
-        window.attach(links, {});
         gridEditing.emplace(window.controller(), platform.platform, vc::GridEditWindows{});
         gridEditing->wireInto(window.controller().later());
         codeFrm.wireInto(windows);
@@ -69,10 +59,7 @@ struct Coder {
     }
     // The sample study open in the coding window, shown.
     void openSample() {
-        const std::string cod = scratch.file("kids.cod");
-        textfile::saveFileAtomically(cod, vctest::sampleCodeSet());
-        g.data.gFileName = scratch.file("kids.qvd");
-        textfile::saveFileAtomically(g.data.gFileName, vctest::sampleData(cod, 2, vctest::kSampleRows));
+        g.data.gFileName = writeSample();
         ASSERT_TRUE(vc::OpenDataFile(g, links));
         window.show();
     }

@@ -1,4 +1,5 @@
 #include "../core/SampleCoding.h"
+#include "WiredCoder.h"
 #include "support/RecordingFileTypes.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPlatform.h"
@@ -64,28 +65,7 @@ TEST(FrmSplash, ShowsTitleAndVersionAndClosesOnTimerKeyOrClick) {
 }
 
 // The coder wired as the program wires it, over scripted dialogs and a scratch folder.
-struct Coder {
-    testsupport::ScratchFolder scratch;
-    testsupport::ScriptedPlatform platform;
-    testsupport::ScriptedDialogs& dialogs = platform.dialogs;
-    vc::Globals g;
-    vc::PlayerLinks players;
-    vc::DataFrmWindow window{g, platform.platform, players};
-    vc::CodingWindowModel dataFrm{window.controller()};
-    vc::GroupDescriptions groups;
-    vc::CoderLinks links{dialogs, dataFrm, groups, {}};
-
-    Coder() {
-        links.RefreshDataGrid = [this] { vc::RefreshDataGrid(g, links); };
-        window.attach(links, {});
-    }
-    std::string sampleFile() {
-        const std::string cod = scratch.file("kids.cod");
-        textfile::saveFileAtomically(cod, vctest::sampleCodeSet());
-        const std::string path = scratch.file("kids.qvd");
-        textfile::saveFileAtomically(path, vctest::sampleData(cod, 2, vctest::kSampleRows));
-        return path;
-    }
+struct Coder : vctest::WiredCoder {
     std::string cell(int row, int column) const {
         return window.gridModel()->index(row, column).data().toString().toStdString();
     }
@@ -93,7 +73,7 @@ struct Coder {
 
 TEST(DataFrmWindow, ShowsTheFileRowsUnderTheCodeSetTitles) {
     Coder c;
-    c.g.data.gFileName = c.sampleFile();
+    c.g.data.gFileName = c.writeSample();
     ASSERT_TRUE(vc::OpenDataFile(c.g, c.links));
     c.window.show();
     vc::DataGridModel* model = c.window.gridModel();
@@ -125,7 +105,7 @@ TEST(DataFrmWindow, ShowsTheFileRowsUnderTheCodeSetTitles) {
 
 TEST(DataFrmWindow, ClosingSavesAndForgetsTheFileOrStaysWhenItCannotSave) {
     Coder c;
-    const std::string path = c.sampleFile();
+    const std::string path = c.writeSample();
     c.g.data.gFileName = path;
     ASSERT_TRUE(vc::OpenDataFile(c.g, c.links));
     c.window.show();
@@ -150,7 +130,7 @@ TEST(DataFrmWindow, ClosingSavesAndForgetsTheFileOrStaysWhenItCannotSave) {
 
 TEST(DataFrmWindow, AutosaveTickSavesOnlyANamedFile) {
     Coder c;
-    const std::string path = c.sampleFile();
+    const std::string path = c.writeSample();
     c.g.data.gFileName = path;
     c.g.settings.gAutoSave = vc::kTrue;
     c.g.settings.gSaveTimerDuration = 90;
@@ -239,7 +219,7 @@ TEST(MainFrmWindow, CommandLineOpenFailsInABoxAndTheProgramGoesOn) {
     Coder c;
     testsupport::RecordingFileTypes fileTypes;
     vc::MainFrmLinks windows;
-    const std::string path = c.sampleFile();
+    const std::string path = c.writeSample();
     c.links.RefreshDataGrid = [] { throw std::bad_alloc(); };
     vc::MainFrmWindow mainFrm(c.g, c.links, {c.platform.settings, fileTypes, "/opt/Vintrosa"}, windows);
     mainFrm.startUp(path);
