@@ -44,6 +44,14 @@ struct Coder : vctest::WiredCoder {
         return sampleCodeSetPath();
     }
     vc::CodeFrm& frm() { return codeFrm.window(); }
+    // The editor shown and active, its codes grid holding the focus.
+    QTableView* showCodesGrid() {
+        codeFrm.show();
+        EXPECT_TRUE(testsupport::waitFor([this] { return frm().isActiveWindow(); }));
+        QTableView* fg2 = grid("Fg2");
+        fg2->setFocus();
+        return fg2;
+    }
     QTableView* grid(const char* name) { return frm().findChild<QTableView*>(name); }
     std::string cell(const char* name, int row, int column) {
         return grid(name)->model()->index(row, column).data().toString().toStdString();
@@ -287,11 +295,8 @@ TEST(CodeFrm, OpenSavesTheEditedSetFirstAndStopsWhenThatSaveDoesNotHappen) {
         if (k.untitled) {
             c.g.codeSet.gCodeFileName.clear();
         }
-        c.codeFrm.show();
+        QTableView* fg2 = c.showCodesGrid();
         vc::CodeFrm& frm = c.frm();
-        ASSERT_TRUE(testsupport::waitFor([&] { return frm.isActiveWindow(); }));
-        QTableView* fg2 = c.grid("Fg2");
-        fg2->setFocus();
         typeWithoutEnter(fg2, 1, 1, "Chats");
         std::optional<testsupport::RefusedWrites> readOnly;
         if (k.readOnly) {
@@ -329,11 +334,8 @@ TEST(CodeFrm, ADataFileOpenedOverAnEditedSetSavesItFirstOrLeavesItInTheEditor) {
         textfile::saveFileAtomically(mine, " 1 \r\n\"M\",\"Mine\",3\r\n");
         c.g.codeSet.gCodeFileName = mine;
         ASSERT_TRUE(vc::OpenCodeFile(c.g, c.links));
-        c.codeFrm.show();
+        QTableView* fg2 = c.showCodesGrid();
         vc::CodeFrm& frm = c.frm();
-        ASSERT_TRUE(testsupport::waitFor([&] { return frm.isActiveWindow(); }));
-        QTableView* fg2 = c.grid("Fg2");
-        fg2->setFocus();
         typeWithoutEnter(fg2, 0, 1, "Mine edited");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_TRUE(testsupport::waitFor([&] { return c.cell("Fg2", 0, 1) == "Mine edited"; }));
