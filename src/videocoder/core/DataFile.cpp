@@ -839,6 +839,12 @@ void openHeaderFiles(Globals& g, CoderLinks& links) {
         window.port().ControlSub(kControlSubOpenMedia);
     }
     if (!trimBlanks(window.Text1[kCodeFileField]).empty()) {
+        // A code set edited in its editor is saved before the header's takes its place; when
+        // that save does not happen, the editor keeps its set and its edits, and the data
+        // open without their own.
+        if (unloadCodeEditor(g, links) != CodeEditorUnload::Unloaded) {
+            return;
+        }
         g.codeSet.gCodeFileName = window.Text1[kCodeFileField];
         if (textfile::fileExists(g.codeSet.gCodeFileName)) {
             if (OpenCodeFile(g, links)) {

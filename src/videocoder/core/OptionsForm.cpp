@@ -247,11 +247,16 @@ void OptionsForm::click(const std::string& control) {
     }
 }
 
+// Into a copy first: a field that cannot be taken (a number too large for its setting) stops
+// the apply with none of the fields before it applied, so a Cancel after the refusal leaves
+// every setting as it was.
 void OptionsForm::ApplyOptions() {
-    const auto apply = [this](const OptionRow& row) { row.apply(controls_[row.control], g_.settings); };
+    VideoSettings applied = g_.settings;
+    const auto apply = [this, &applied](const OptionRow& row) { row.apply(controls_[row.control], applied); };
     forEachRow(kBeforeQuickKeys, apply);
     forEachRow(kAfterQuickKeys, apply);
     forEachRow(kAfterTabs, apply);
+    g_.settings = std::move(applied);
 }
 
 bool OptionsForm::cmdOK_Click() {

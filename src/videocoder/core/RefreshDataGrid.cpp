@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace vc {
@@ -177,7 +178,11 @@ void dress(Globals& g, CoderLinks& links) {
 
 void armAutoSaveTimer(const VideoSettings& s, CodingWindowPort& window) {
     if (on(s.gAutoSave) && s.gSaveTimerDuration > 0) {
-        window.setAutoSave(true, textfile::toInt32(static_cast<double>(s.gSaveTimerDuration) * 1000));
+        // An interval longer than the timer counts waits as long as it counts, rather than
+        // failing every open and every refresh of the grid.
+        constexpr double kLongestTimer = std::numeric_limits<std::int32_t>::max();
+        const double milliseconds = std::min(static_cast<double>(s.gSaveTimerDuration) * 1000, kLongestTimer);
+        window.setAutoSave(true, textfile::toInt32(milliseconds));
     } else {
         window.setAutoSave(false, 0);
     }

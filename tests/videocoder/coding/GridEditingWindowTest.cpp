@@ -11,8 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,6 +75,38 @@ TEST(GridEditingWindow, TheFilterHidesRowsAndItsItemTurnsItOffAgain) {
     w.trigger("FilterMnu"); // Cancel: no filter, no mark
     EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(item->text(), "Filter Rows...");
+}
+
+// A filter dialog left by Escape or its title bar's close is a Cancel: no string from an
+// earlier filter (of this file or one coded before) comes back to hide rows.
+TEST(GridEditingWindow, TheFilterDialogLeftWithoutOkFiltersNothing) {
+    const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> leaves = {
+        {"Escape", [](QDialog& shown) { QTest::keyClick(&shown, Qt::Key_Escape); }},
+        {"close", [](QDialog& shown) { shown.close(); }},
+    };
+    for (const auto& [name, leave] : leaves) {
+        WiredRig w;
+        w.rig.dialogs.modalHandlers.push_back([](QDialog& shown) {
+            QTest::keyClicks(child<QLineEdit>(shown, "Text1"), "Q");
+            child<QPushButton>(shown, "Command1")->click();
+        });
+        w.trigger("FilterMnu");
+        ASSERT_TRUE(w.grid()->isRowHidden(0)) << name;
+        w.trigger("FilterMnu"); // off again
+
+        w.rig.dialogs.modalHandlers.push_back([&leave](QDialog& shown) {
+            shown.show();
+            QTest::keyClicks(child<QLineEdit>(shown, "Text1"), "T");
+            leave(shown);
+        });
+        w.trigger("FilterMnu");
+        EXPECT_EQ(w.rig.dialogs.modalShown.size(), 2u) << name;
+        EXPECT_FALSE(w.grid()->isRowHidden(0)) << name;
+        EXPECT_FALSE(w.grid()->isRowHidden(1)) << name;
+        QAction* item = w.rig.window.menuItem("FilterMnu");
+        EXPECT_FALSE(item->isChecked()) << name;
+        EXPECT_EQ(item->text(), "Filter Rows...") << name;
+    }
 }
 
 TEST(GridEditingWindow, TheSortDialogsKeysSortTheRows) {

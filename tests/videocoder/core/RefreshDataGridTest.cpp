@@ -167,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(Durations, AutoSave,
                                          AutoSaveCase{vc::kTrue, -5, "setAutoSave off 0"},
                                          AutoSaveCase{vc::kFalse, 60, "setAutoSave off 0"},
                                          AutoSaveCase{vc::kTrue, 2.5f, "setAutoSave on 2500"},
-                                         AutoSaveCase{vc::kTrue, 600, "setAutoSave on 600000"}));
+                                         AutoSaveCase{vc::kTrue, 600, "setAutoSave on 600000"},
+                                         // longer than the timer counts: as long as it counts
+                                         AutoSaveCase{vc::kTrue, 3e6f, "setAutoSave on 2147483647"}));
 
 struct FailureCase {
     Value group;

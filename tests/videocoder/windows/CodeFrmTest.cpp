@@ -44,6 +44,14 @@ struct Coder : vctest::WiredCoder {
         return sampleCodeSetPath();
     }
     vc::CodeFrm& frm() { return codeFrm.window(); }
+    // The editor shown and active, its codes grid holding the focus.
+    QTableView* showCodesGrid() {
+        codeFrm.show();
+        EXPECT_TRUE(testsupport::waitFor([this] { return frm().isActiveWindow(); }));
+        QTableView* fg2 = grid("Fg2");
+        fg2->setFocus();
+        return fg2;
+    }
     QTableView* grid(const char* name) { return frm().findChild<QTableView*>(name); }
     std::string cell(const char* name, int row, int column) {
         return grid(name)->model()->index(row, column).data().toString().toStdString();
@@ -287,11 +295,8 @@ TEST(CodeFrm, OpenSavesTheEditedSetFirstAndStopsWhenThatSaveDoesNotHappen) {
         if (k.untitled) {
             c.g.codeSet.gCodeFileName.clear();
         }
-        c.codeFrm.show();
+        QTableView* fg2 = c.showCodesGrid();
         vc::CodeFrm& frm = c.frm();
-        ASSERT_TRUE(testsupport::waitFor([&] { return frm.isActiveWindow(); }));
-        QTableView* fg2 = c.grid("Fg2");
-        fg2->setFocus();
         typeWithoutEnter(fg2, 1, 1, "Chats");
         std::optional<testsupport::RefusedWrites> readOnly;
         if (k.readOnly) {
@@ -314,6 +319,49 @@ TEST(CodeFrm, OpenSavesTheEditedSetFirstAndStopsWhenThatSaveDoesNotHappen) {
             EXPECT_EQ(c.dialogs.boxes.size(), k.readOnly ? 1u : 0u) << "a failed save says so";
         }
         EXPECT_TRUE(frm.isVisible());
+    }
+}
+
+// A data file opened while the editor holds another set: the header's set takes the editor's
+// place only once the editor's edits are saved; a save that does not happen keeps the editor,
+// its set and its edits, and the data file opens without its own set.
+TEST(CodeFrm, ADataFileOpenedOverAnEditedSetSavesItFirstOrLeavesItInTheEditor) {
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "a set that may not be written" : "a named set");
+        Coder c;
+        const std::string data = c.writeSample();
+        const std::string mine = c.scratch.file("mine.cod");
+        textfile::saveFileAtomically(mine, " 1 \r\n\"M\",\"Mine\",3\r\n");
+        c.g.codeSet.gCodeFileName = mine;
+        ASSERT_TRUE(vc::OpenCodeFile(c.g, c.links));
+        QTableView* fg2 = c.showCodesGrid();
+        vc::CodeFrm& frm = c.frm();
+        typeWithoutEnter(fg2, 0, 1, "Mine edited");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(testsupport::waitFor([&] { return c.cell("Fg2", 0, 1) == "Mine edited"; }));
+
+        std::optional<testsupport::RefusedWrites> refused;
+        if (readOnly) {
+            refused.emplace();
+        }
+        c.g.data.gFileName = data;
+        EXPECT_TRUE(vc::OpenDataFile(c.g, c.links));
+        refused.reset();
+
+        if (!readOnly) {
+            EXPECT_EQ(readBack(mine), std::vector<std::string>{"M,Mine edited,3"});
+            EXPECT_EQ(c.g.codeSet.gCodeFileName, c.sampleCodeSetPath());
+            EXPECT_EQ(c.g.codeSet.gCodeCount, 3);
+            EXPECT_FALSE(frm.isVisible());
+            EXPECT_TRUE(c.dialogs.boxes.empty());
+        } else {
+            EXPECT_EQ(readBack(mine), std::vector<std::string>{"M,Mine,3"});
+            EXPECT_EQ(c.g.codeSet.gCodeFileName, mine);
+            EXPECT_TRUE(frm.isVisible());
+            EXPECT_EQ(frm.windowTitle(), "Code File Editor (mine.cod)");
+            EXPECT_EQ(c.cell("Fg2", 0, 1), "Mine edited") << "the edit is kept";
+            ASSERT_EQ(c.dialogs.boxes.size(), 1u) << "the failed save says so";
+        }
     }
 }
 

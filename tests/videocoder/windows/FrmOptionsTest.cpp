@@ -107,4 +107,29 @@ TEST(FrmOptions, OkAppliesStoresAndRefreshesWithDataAndRefusesABadFrameRate) {
     EXPECT_EQ(c.refreshes, 1);
 }
 
+// A number too large for its setting is refused with the dialog kept open; what the fields
+// before it held is not applied either, so Cancel then leaves every setting as it was.
+TEST(FrmOptions, AFieldRefusedOnOkAppliesNothingBeforeIt) {
+    Coder c;
+    c.g.open.gDataOpen = vc::kTrue;
+    bool openAfterRefusal = false;
+    c.platform.dialogs.modalHandlers.push_back([&](QDialog& d) {
+        d.show();
+        c.find<QRadioButton>(d, "Option1(0)")->click(); // seconds
+        c.find<QLineEdit>(d, "Text1")->setText("25");
+        c.find<QLineEdit>(d, "Text2(1)")->setText("1e999");
+        QTest::keyClick(c.find<QLineEdit>(d, "Text2(1)"), Qt::Key_Return);
+        openAfterRefusal = d.result() != QDialog::Accepted;
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    c.windows.showOptions();
+    EXPECT_TRUE(openAfterRefusal);
+    ASSERT_EQ(c.platform.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(c.platform.dialogs.boxes[0].title, "VTRS Error");
+    EXPECT_EQ(c.g.settings.FrameDisplay, 1);
+    EXPECT_EQ(c.g.settings.FrameRate, 29.97);
+    EXPECT_EQ(c.refreshes, 0);
+    EXPECT_TRUE(c.platform.settings.values.empty()) << "nothing stored";
+}
+
 } // namespace

@@ -39,8 +39,14 @@ void FilterFrm::Command1_Click() {
 }
 
 void FilterFrm::Command2_Click() {
-    coding_.gFilterText.clear();
     reject();
+}
+
+// Escape and the title bar's close leave as Cancel does: a string from an earlier filter,
+// of this file or of one coded before, must not come back and hide rows.
+void FilterFrm::reject() {
+    coding_.gFilterText.clear();
+    CentredDialog::reject();
 }
 
 } // namespace vc

@@ -1,7 +1,8 @@
 #pragma once
 // The filter dialog: a string, and whether the rows holding it are shown or hidden. OK puts
 // the string (as typed, perhaps empty) into gFilterText and the choice into gFilterMode;
-// Cancel empties gFilterText, which the filter takes as nothing to do.
+// Cancel (Escape and the window's close too) empties gFilterText, which the filter takes
+// as nothing to do.
 
 #include "videocoder/core/Globals.h"
 #include "videocoder/core/windows/CentredDialog.h"
@@ -24,6 +25,7 @@ public:
 
     void Command1_Click();
     void Command2_Click();
+    void reject() override;
 
 private:
     CodingState& coding_;
