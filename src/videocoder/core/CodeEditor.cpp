@@ -451,8 +451,8 @@ bool CodeEditor::typeCell(int row, int field, const std::string& text) {
     if (field != kGroupField && !unchanged) {
         const std::string name = "Row " + std::to_string(row) + ", column " + kCodeHeaders[field - 1];
         const bool code = field == kCodeField;
-        if (!admitFieldText(p_.dialogs, name, text) || (code && !admitCodeEnds(p_.dialogs, name, text)) ||
-            (code && table_.differences().codeRefusesComma && !admitCodeComma(p_.dialogs, name, text))) {
+        if (!admitFieldText(refusals(), name, text) || (code && !admitCodeEnds(refusals(), name, text)) ||
+            (code && table_.differences().codeRefusesComma && !admitCodeComma(refusals(), name, text))) {
             return false;
         }
     }
@@ -462,7 +462,7 @@ bool CodeEditor::typeCell(int row, int field, const std::string& text) {
     }
     const std::string group = trimBlanks(text);
     if (!isGroupNumber(group)) {
-        p_.dialogs.messageBox("The group of code" + textfile::joinedNumber(row) +
+        refusals().messageBox("The group of code" + textfile::joinedNumber(row) +
                                   " must be a number from 0 to " + std::to_string(kBoundGroupNames - 1) +
                                   "; \"" + text + "\" was not kept.",
                               "Invalid Group", Buttons::OK, Icon::Exclamation);
@@ -470,6 +470,18 @@ bool CodeEditor::typeCell(int row, int field, const std::string& text) {
     }
     cell = textfile::Value::ofText(group);
     return true;
+}
+
+void CodeEditor::takeOpenEdit(platform::Dialogs& refusals) {
+    if (view_ == nullptr) {
+        return;
+    }
+    struct Restore {
+        platform::Dialogs*& to;
+        ~Restore() { to = nullptr; }
+    } restore{refusals_};
+    refusals_ = &refusals;
+    view_->commitEdit();
 }
 
 void CodeEditor::Fg3_CellEdited() {
@@ -481,7 +493,7 @@ std::string CodeEditor::groupDescription(int group) const {
 }
 
 void CodeEditor::setGroupDescription(int group, const std::string& text) {
-    if (loaded_ && admitFieldText(p_.dialogs, "The description of group " + std::to_string(group), text)) {
+    if (loaded_ && admitFieldText(refusals(), "The description of group " + std::to_string(group), text)) {
         groups_.setGroupName(group, text);
     }
 }

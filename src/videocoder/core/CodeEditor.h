@@ -119,6 +119,9 @@ public:
     // end (a code also a comma, where the differences say so), is refused with a box and the
     // cell keeps what it held; false then. A text the cell already holds is never refused.
     bool typeCell(int row, int field, const std::string& text);
+    // The cell being edited reaches the table, a refusal said through `refusals` rather than
+    // the person's boxes (at the program's end nobody may be there to answer).
+    void takeOpenEdit(platform::Dialogs& refusals);
 
     // The group grid's rows 1..49, column 1, while loaded ("" otherwise).
     std::string groupDescription(int group) const;
@@ -142,12 +145,15 @@ private:
     bool saveTelling();
     void tellRepeatedCodes();
     void refreshCodes();
+    // Where a typed text's refusal is said: the person's boxes, or those takeOpenEdit names.
+    platform::Dialogs& refusals() { return refusals_ != nullptr ? *refusals_ : p_.dialogs; }
 
     CodeTableBinding& table_;
     GroupNameBinding& groups_;
     platform::Platform& p_;
     CodeEditorView* view_ = nullptr;
     bool loaded_ = false;
+    platform::Dialogs* refusals_ = nullptr;
 };
 
 // The group column's pick list: the numbers 0 to 48 joined by "|".

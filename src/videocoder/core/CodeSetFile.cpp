@@ -296,6 +296,7 @@ CodeEditorUnload unloadCodeEditor(Globals& g, CoderLinks& links) {
     if (!links.codeFrmGroups.loaded()) {
         return CodeEditorUnload::Unloaded;
     }
+    links.codeFrmGroups.takeOpenEdit(links.dialogs);
     if (codeSetChanged(g, links)) {
         switch (saveCodeFile(g, links)) {
         case Saved::Cancelled:

@@ -57,6 +57,7 @@ bool keepWorkAtTermination(Globals& g, CoderLinks& links, std::ostream& log) {
         links.dataFrm.port().takeOpenEdit(unattended);
     }
     AutoSaveTimer_Timer(g, quiet);
+    links.codeFrmGroups.takeOpenEdit(unattended);
     if (g.open.gCodeOpen != kFalse && !g.codeSet.gCodeFileName.empty() && codeSetChanged(g, quiet)) {
         SaveCodeFile(g, quiet);
     }

@@ -5,6 +5,7 @@
 // gCodeOpen and gives an empty code table its one empty code; the editor's window, when it
 // exists, shows and edits these same texts.
 
+#include "platform/Dialogs.h"
 #include "videocoder/core/Globals.h"
 
 #include <array>
@@ -31,11 +32,21 @@ public:
     // Called as the editor unloads, before its descriptions go: its window, when there is
     // one, closes with it.
     void onUnload(std::function<void()> call) { onUnload_ = std::move(call); }
+    // A cell still being edited in the editor's window goes into the set, its refusal (a text
+    // the cell cannot hold) said through `refusals`; a close or save from outside the window
+    // moves no focus that would end it.
+    void takeOpenEdit(platform::Dialogs& refusals) {
+        if (loaded_ && onTakeOpenEdit_) {
+            onTakeOpenEdit_(refusals);
+        }
+    }
+    void onTakeOpenEdit(std::function<void(platform::Dialogs&)> call) { onTakeOpenEdit_ = std::move(call); }
 
 private:
     std::array<std::string, kCodeGroups> descriptions_;
     bool loaded_ = false;
     std::function<void()> onUnload_;
+    std::function<void(platform::Dialogs&)> onTakeOpenEdit_;
 };
 
 } // namespace vc

@@ -10,6 +10,7 @@
 #include "textfile/Files.h"
 #include "videocoder/coding/windows/DataFrmWindow.h"
 #include "videocoder/core/CodeSetFile.h"
+#include "videocoder/core/CodingWindowClose.h"
 #include "videocoder/core/DataFile.h"
 #include "videocoder/core/RefreshDataGrid.h"
 #include "videocoder/core/windows/CodeFrmWindows.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -474,6 +476,60 @@ TEST(CodeFrm, ClosesWithTheProgramsUnloadAndStaysWhenTheSaveDidNotHappen) {
     EXPECT_FALSE(c.frm().isVisible());
     EXPECT_FALSE(c.codeFrm.editor().loaded());
     EXPECT_EQ(c.grid("Fg2")->model()->rowCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A cell still being edited in the editor when the set is unloaded from outside its window (the
+// coding window's close, the main window's Exit) or the system ends the program: no focus moves
+// to end the edit, yet the set is saved with it; a text the cell cannot hold is told, at the
+// end in the log, and the set saved without it.
+TEST(CodeFrm, AnEditOpenInTheEditorIsSavedWhenTheSetIsUnloadedFromOutsideOrTheProgramEnds) {
+    struct Case {
+        const char* how;
+        QString typed;
+        bool atTermination;
+        std::vector<std::string> saved;
+        std::string told; // in a box, or in the termination's log
+    };
+    const std::string refusal = "Row 2, column Description cannot hold a double quote";
+    const std::vector<Case> cases = {
+        {"unloaded", "Chats", false, {"L,Looks at toy,0", "T,Chats,2", "Q,Quiet,2"}, ""},
+        {"ended", "Chats", true, {"L,Looks at toy,0", "T,Chats,2", "Q,Quiet,2"}, ""},
+        {"unloaded, refused", "Say \"hi\"", false, {"L,Looks at toy,0", "T,Talks,2", "Q,Quiet,2"}, refusal},
+        {"ended, refused", "Say \"hi\"", true, {"L,Looks at toy,0", "T,Talks,2", "Q,Quiet,2"}, refusal},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.how);
+        Coder c;
+        const std::string cod = c.openSample();
+        c.codeFrm.show();
+        ASSERT_TRUE(testsupport::waitFor([&] { return c.frm().isActiveWindow(); }));
+        QTableView* fg2 = c.grid("Fg2");
+        fg2->setFocus();
+        typeWithoutEnter(fg2, 1, 1, k.typed);
+        c.g.codeSet.gCodes.at(1, 3) = textfile::Value::ofText("Z"); // a change beside the edit
+        std::ostringstream log;
+        if (k.atTermination) {
+            EXPECT_TRUE(vc::keepWorkAtTermination(c.g, c.links, log));
+            EXPECT_TRUE(c.dialogs.boxes.empty());
+        } else {
+            EXPECT_EQ(vc::unloadCodeEditor(c.g, c.links), vc::CodeEditorUnload::Unloaded);
+            for (const auto& box : c.dialogs.boxes) {
+                log << box.text;
+            }
+        }
+        std::vector<std::string> saved = k.saved;
+        saved.back() = "Z,Quiet,2";
+        EXPECT_EQ(readBack(cod), saved);
+        if (k.told.empty()) {
+            EXPECT_EQ(log.str(), "");
+        } else {
+            EXPECT_NE(log.str().find(k.told), std::string::npos) << log.str();
+        }
+    }
 }
 
 } // namespace

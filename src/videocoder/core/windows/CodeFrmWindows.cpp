@@ -20,10 +20,16 @@ CodeFrmWindows::CodeFrmWindows(Globals& g, CoderLinks& links, platform::Platform
         }
         editor_.markUnloaded();
     });
+    links_.codeFrmGroups.onTakeOpenEdit([this](platform::Dialogs& refusals) {
+        if (window_ && editor_.loaded()) {
+            editor_.takeOpenEdit(refusals);
+        }
+    });
 }
 
 CodeFrmWindows::~CodeFrmWindows() {
     links_.codeFrmGroups.onUnload({});
+    links_.codeFrmGroups.onTakeOpenEdit({});
 }
 
 void CodeFrmWindows::wireInto(MainFrmLinks& links) {
