@@ -1,5 +1,5 @@
 #include "platform/qt/TerminationSignals.h"
-#include "support/ShownFrame.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ TEST(TerminationSignals, SigtermAndSighupRunTheCallbackFromTheEventLoop) {
         platform::qt::TerminationSignals termination([&] { ++calls; });
         ::raise(SIGTERM);
         EXPECT_EQ(calls, 0); // not run from the handler
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return calls == 1; }, 30));
+        ASSERT_TRUE(testsupport::waitFor([&] { return calls == 1; }));
         ::raise(SIGHUP);
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return calls == 2; }, 30));
+        ASSERT_TRUE(testsupport::waitFor([&] { return calls == 2; }));
     }
     struct sigaction after {};
     ::sigaction(SIGTERM, nullptr, &after);

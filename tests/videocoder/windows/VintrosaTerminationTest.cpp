@@ -1,7 +1,7 @@
 // The real program, started offscreen on a data file and told by the system to end: it ends
 // through its event loop as after Exit, and its lock goes with it.
 #include "support/ScratchFolder.h"
-#include "support/ShownFrame.h"
+#include "support/WaitFor.h"
 #include "textfile/Files.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +33,19 @@ TEST(VintrosaProgram, SigtermAndSighupEndItAndRemoveTheLock) {
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         QProcess program;
         program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(VINTROSA_PROGRAM, {QString::fromStdString(path)});
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return std::filesystem::exists(path + ".lock"); }, 60));
+        // A program that ends or stalls before it holds the file says so, with what it printed.
+        const auto ended = [&] { return program.state() == QProcess::NotRunning; };
+        const auto locked = [&] { return std::filesystem::exists(path + ".lock"); };
+        (void)testsupport::waitFor([&] { return locked() || ended(); });
+        ASSERT_TRUE(locked()) << (ended() ? "ended: " + program.errorString().toStdString()
+                                          : "still starting")
+                              << ", exit code " << program.exitCode() << "; it printed:\n"
+                              << program.readAll().toStdString();
 
         ::kill(static_cast<pid_t>(program.processId()), signal);
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return program.state() == QProcess::NotRunning; }, 60));
+        ASSERT_TRUE(testsupport::waitFor(ended));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << signal;
         EXPECT_EQ(program.exitCode(), 0) << signal;
         EXPECT_FALSE(std::filesystem::exists(path + ".lock")) << signal;
