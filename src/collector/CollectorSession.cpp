@@ -78,10 +78,10 @@ void CollectorSession::Form_Load() {
 }
 
 bool CollectorSession::Form_Unload() {
+    endClock();
     if (!state_.CollectFileName.empty() && !save(exiting_ ? AfterSave::Quiet : AfterSave::WindowCloses)) {
         return false;
     }
-    display_.timerEnabled = false;
     return true;
 }
 
@@ -163,10 +163,16 @@ std::string CollectorSession::notWrittenText(const CollectedFile& file, AfterSav
         if (!file.pastTheEnd.empty()) {
             text += "\r\n\r\nA time past the session's end (" + file.endTime + "):" + lines(file.pastTheEnd);
         }
-        text += after == AfterSave::WindowKeepsText
-                    ? "\r\n\r\nThe text is still in the window: end a code with Enter or delete the text, "
-                      "then save again."
-                    : "\r\n\r\nThe text is not kept.";
+        if (after != AfterSave::WindowKeepsText) {
+            text += "\r\n\r\nThe text is not kept.";
+        } else if (display_.timerEnabled) {
+            text += "\r\n\r\nThe text is still in the window: end a code with Enter or delete the text, "
+                    "then save again.";
+        } else {
+            // Stopped, the clock takes no typed key: a code gets its time only once it runs again.
+            text += "\r\n\r\nThe text is still in the window: delete the text, or start the timer and end a "
+                    "code with Enter, then save again.";
+        }
     } else {
         text = "Saved " + state_.CollectFileName + ".";
     }
@@ -179,6 +185,7 @@ std::string CollectorSession::notWrittenText(const CollectedFile& file, AfterSav
 }
 
 void CollectorSession::CloseFile_Click() {
+    endClock();
     // A file that could not be saved stays open with its text, so nothing is lost.
     if (!save(AfterSave::WindowCloses)) {
         return;
@@ -186,14 +193,12 @@ void CollectorSession::CloseFile_Click() {
     display_.newFileCaption = "&New";
     text1_.setText("");
     display_.caption = kCollectorCaption + " ";
-    if (display_.timerEnabled) {
-        TimerStart_Click();
-    }
     resetSession();
     state_.KeyCount = 0;
 }
 
 void CollectorSession::Exit_Click() {
+    endClock();
     if (!state_.CollectFileName.empty() && !save(AfterSave::WindowCloses)) {
         return;
     }
@@ -245,6 +250,12 @@ void CollectorSession::pauseClock() {
     display_.timerEnabled = false;
     text1_.moveCaretToEnd();
     text1_.takeFocus();
+}
+
+void CollectorSession::endClock() {
+    if (display_.timerEnabled) {
+        pauseClock();
+    }
 }
 
 void CollectorSession::Timer1_Timer() {

@@ -88,6 +88,10 @@ private:
     void resetSession();
     void startClock();
     void pauseClock();
+    // A session being closed stops its clock before anything is saved or shown: the end
+    // time is the clock value at the close, and no tick reaches the session while a box of
+    // the close stands open.
+    void endClock();
     void timeUp();
     void enterCode(std::string_view time);
     void showBox(const std::string& text, const std::string& title, platform::Icon icon);

@@ -114,6 +114,34 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     return lines;
 }
 
+// Marks the records that stay where the box shows them: a longest run, in box order, of
+// times that never fall. Only the others moved, so one late line typed above many in order
+// is named alone. Of equally long runs the one ending at the lowest time stays: a line with a
+// late time typed above others is the one named.
+std::vector<bool> keptInPlace(const std::vector<Record>& records) {
+    std::vector<std::size_t> tails;                         // last record of the best run of each length
+    std::vector<std::ptrdiff_t> before(records.size(), -1); // the record ahead of each in its run
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto at =
+            std::upper_bound(tails.begin(), tails.end(), records[i].time,
+                             [&](std::int32_t time, std::size_t t) { return time < records[t].time; });
+        if (at != tails.begin()) {
+            before[i] = static_cast<std::ptrdiff_t>(*(at - 1));
+        }
+        if (at == tails.end()) {
+            tails.push_back(i);
+        } else {
+            *at = i;
+        }
+    }
+    std::vector<bool> kept(records.size(), false);
+    for (std::ptrdiff_t i = tails.empty() ? -1 : static_cast<std::ptrdiff_t>(tails.back()); i >= 0;
+         i = before[static_cast<std::size_t>(i)]) {
+        kept[static_cast<std::size_t>(i)] = true;
+    }
+    return kept;
+}
+
 } // namespace
 
 CollectedFile collectedFile(std::string_view boxText, std::string_view header, std::string_view clockShown,
@@ -160,15 +188,18 @@ CollectedFile collectedFile(std::string_view boxText, std::string_view header, s
             records.push_back(std::move(*record));
         }
     }
+    const std::vector<bool> inPlace = keptInPlace(records);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!inPlace[i]) {
+            file.moved.push_back(records[i].shown);
+        }
+    }
     std::vector<Record> inOrder = records;
     std::stable_sort(inOrder.begin(), inOrder.end(),
                      [](const Record& a, const Record& b) { return a.time < b.time; });
-    for (std::size_t i = 0; i < inOrder.size(); ++i) {
-        file.bytes += inOrder[i].text;
+    for (const Record& record : inOrder) {
+        file.bytes += record.text;
         file.bytes += textfile::kLineEnd;
-        if (inOrder[i].shown != records[i].shown || inOrder[i].time != records[i].time) {
-            file.moved.push_back(inOrder[i].shown);
-        }
     }
     if (endText) {
         file.bytes += "-500,";

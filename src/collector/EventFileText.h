@@ -16,7 +16,8 @@ struct CollectedFile {
     std::vector<std::string> noRecord;
     std::vector<std::string> pastTheEnd;
     // Records written, but not where the box shows them: the file holds its records in the
-    // order of their times (a record typed or edited higher up in the box).
+    // order of their times (a record typed or edited higher up in the box). Only the fewest
+    // lines whose moving puts the rest in order are named, in the order the box shows them.
     std::vector<std::string> moved;
     std::string endTime; // the end record's time; empty when the file has no end record
     bool allWritten() const { return noRecord.empty() && pastTheEnd.empty() && moved.empty(); }

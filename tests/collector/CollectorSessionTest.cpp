@@ -1,6 +1,7 @@
 // The collector's handlers without a window: naming the file, the clock's pauses, typed
 // entry, saving, closing and exiting.
 #include "collector/CollectorRig.h"
+#include "collector/EventFileText.h"
 #include "textfile/Files.h"
 
 #include <gtest/gtest.h>
@@ -194,11 +195,35 @@ TEST(CollectorSave, AFailedSaveSaysSoAndKeepsTheFileOpen) {
                                                     "The collected data are still in the window.");
     EXPECT_EQ(rig.sp.dialogs.boxes.back().title, "TALVOR");
     EXPECT_TRUE(rig.session.state().FileIsOpen);
-    EXPECT_TRUE(rig.session.clockRunning());
+    // The close took the session's end before it tried to save: the next save keeps it.
+    EXPECT_FALSE(rig.session.clockRunning());
+    rig.at(9);
+    EXPECT_EQ(rig.session.display().Label1, "4");
     EXPECT_EQ(rig.text1.text(), "Events\r\nH\r\nA,4\r\n");
     rig.session.Exit_Click();
     EXPECT_EQ(rig.ends, 0) << "the program does not end over unsaved data";
     EXPECT_FALSE(rig.session.Form_Unload());
+}
+
+TEST(CollectorSave, NamesOnlyTheLinesThatStandOutOfTimeOrder) {
+    struct Case {
+        const char* box; // the lines after the header
+        std::vector<std::string> named;
+    };
+    const std::vector<Case> cases = {
+        {"z,90\na,10\nb,20\nc,30\n", {"z,90"}},
+        {"a,10\nb,20\nc,30\nx,5\n", {"x,5"}},
+        {"a,10\nz,90\nb,20\nc,30\ny,80\n", {"z,90"}},
+        {"c,30\nb,20\na,10\n", {"c,30", "b,20"}},
+        {"a,10\nb,10\na,10\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        const CollectedFile file = collectedFile(std::string("Events\nH\n") + c.box, "H", "95", 180, false);
+        EXPECT_EQ(file.moved, c.named);
+    }
+    EXPECT_EQ(collectedFile("Events\nH\nz,90\na,10\nb,20\nc,30\n", "H", "95", 180, false).bytes,
+              "Events\r\nH\r\na,10\r\nb,20\r\nc,30\r\nz,90\r\n-500,95\r\n\r\n");
 }
 
 TEST(CollectorExit, SavesUnloadsAndEndsTheProgram) {

@@ -1,11 +1,13 @@
-// Issue 50, fault 4, through the real window of both programs with real keys and clicks:
-// whatever the text box holds when the file is written (a code half typed, stray or
-// pasted text, blank lines, a line edited by hand), the file holds only codes with their
-// times, in time order, and reads back in the workstation; what it leaves out a box names
-// with the file. A pick from a group list is a record of its own.
+// Through the real window of both programs with real keys and clicks: whatever the text
+// box holds when the file is written (a code half typed, stray or pasted text, blank lines,
+// a line edited by hand), the file holds only codes with their times, in time order, and
+// reads back in the workstation; what it leaves out a box names with the file. A pick from
+// a group list is a record of its own. A close takes the session's end first: a box of the
+// close left open past the session's end changes nothing, and Escape ends nothing.
 #include "collector/windows/CollectorPrograms.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WaitFor.h"
 #include "textfile/Files.h"
 #include "workstation/core/EventFile.h"
 
@@ -20,8 +22,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace collector {
 namespace {
@@ -36,6 +40,7 @@ public:
         textfile::saveFileAtomically(codes,
                                      " 3 \r\n\"TALK\",\"\",1\r\n\"QUIET\",\"\",1\r\n\"A,B\",\"\",1\r\n");
         sp.settings.values[{"OSTRAVEL", "StartUp", "Code_File"}] = codes;
+        sp.settings.values[{"OSTRAVEL", "Collection Settings", "SessionDuration"}] = "12";
         if (workstation) {
             inWorkstation = std::make_unique<WorkstationCollector>(g, sp.platform, [this] { ++ends; });
             window = &inWorkstation->window();
@@ -45,6 +50,8 @@ public:
             window = standalone.get();
         }
         window->show();
+        window->activateWindow(); // takes its shortcut keys
+        EXPECT_TRUE(testsupport::waitFor([this] { return window->isActiveWindow(); }));
     }
 
     void at(double seconds) {
@@ -100,6 +107,9 @@ const std::string kSavedWithout = "Saved <file> without this text of the window:
 const std::string kNoTime = "No code with its time (a code gets its time when Enter ends it):\r\n";
 const std::string kStillThere =
     "\r\n\r\nThe text is still in the window: end a code with Enter or delete the text, then save again.";
+const std::string kStillThereStopped =
+    "\r\n\r\nThe text is still in the window: delete the text, or start the "
+    "timer and end a code with Enter, then save again.";
 const std::string kNotKept = "\r\n\r\nThe text is not kept.";
 
 struct Case {
@@ -117,6 +127,33 @@ void save(WindowRig& rig) {
 void close(WindowRig& rig) {
     rig.window->CloseFile->trigger();
 }
+// File, Close from the keyboard.
+void closeByKeys(WindowRig& rig) {
+    QTest::keyClick(rig.window->Text1, Qt::Key_F, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "the File menu opens";
+    QTest::keyClick(menu, Qt::Key_C);
+}
+// A code half typed at 4 with the clock running, then `close`; its box is left open while
+// the clock would run on past the session's end (12) and tick. The file stays as it was
+// when the box showed.
+void closeWithTheBoxLeftOpen(WindowRig& rig, const std::function<void()>& close) {
+    rig.at(4);
+    rig.type("QUI");
+    std::optional<std::string> whenShown;
+    rig.sp.dialogs.onBox = [&rig, &whenShown](const testsupport::ShownBox&) {
+        if (!whenShown) {
+            whenShown = textfile::readWholeFile(rig.file());
+            rig.at(30);
+        }
+    };
+    close();
+    rig.sp.dialogs.onBox = nullptr;
+    rig.at(40);
+    ASSERT_TRUE(whenShown) << "the close showed a box";
+    EXPECT_EQ(textfile::readWholeFile(rig.file()), *whenShown);
+    EXPECT_FALSE(rig.window->Timer1->isActive());
+}
 void halfTypedThenStopped(WindowRig& rig) {
     rig.at(5);
     rig.type("QUI");
@@ -130,7 +167,7 @@ TEST(CollectorUnfinishedText, NoLineWithoutItsTimeAndNothingLeftOutSilently) {
              halfTypedThenStopped(rig);
              save(rig);
          },
-         "TALK,0\r\nTALK,3\r\n", "TALK@0 TALK@3 -500@5", kSavedWithout + kNoTime + "QUI" + kStillThere,
+         "TALK,0\r\nTALK,3\r\n", "TALK@0 TALK@3 -500@5", kSavedWithout + kNoTime + "QUI" + kStillThereStopped,
          "Events\nH\nTALK,0\nTALK,3\nQUI"},
         {"half typed, stopped, Close",
          [](WindowRig& rig) {
@@ -154,6 +191,38 @@ TEST(CollectorUnfinishedText, NoLineWithoutItsTimeAndNothingLeftOutSilently) {
          },
          "TALK,0\r\nTALK,3\r\n", "TALK@0 TALK@3 -500@5", kSavedWithout + kNoTime + "QUI" + kNotKept,
          "Events\nH\nTALK,0\nTALK,3\nQUI"},
+        {"half typed, File Close with the clock running, its box left open past the end",
+         [](WindowRig& rig) { closeWithTheBoxLeftOpen(rig, [&rig] { closeByKeys(rig); }); },
+         "TALK,0\r\nTALK,3\r\n", "TALK@0 TALK@3 -500@4", kSavedWithout + kNoTime + "QUI" + kNotKept, ""},
+        {"half typed, Exit (F7) with the clock running, its box left open past the end",
+         [](WindowRig& rig) {
+             closeWithTheBoxLeftOpen(rig, [&rig] { QTest::keyClick(rig.window->Text1, Qt::Key_F7); });
+             EXPECT_EQ(rig.ends, 1);
+         },
+         "TALK,0\r\nTALK,3\r\n", "TALK@0 TALK@3 -500@4", kSavedWithout + kNoTime + "QUI" + kNotKept,
+         "Events\nH\nTALK,0\nTALK,3\nQUI"},
+        {"half typed, the window's close with the clock running, its box left open past the end",
+         [](WindowRig& rig) {
+             closeWithTheBoxLeftOpen(rig, [&rig] { rig.window->close(); });
+             EXPECT_FALSE(rig.window->isVisible());
+         },
+         "TALK,0\r\nTALK,3\r\n", "TALK@0 TALK@3 -500@4", kSavedWithout + kNoTime + "QUI" + kNotKept,
+         "Events\nH\nTALK,0\nTALK,3\nQUI"},
+        {"Escape ends nothing: the session goes on",
+         [](WindowRig& rig) {
+             rig.at(5);
+             rig.type("QUI");
+             QTest::keyClick(rig.window->Text1, Qt::Key_Escape);
+             QTest::keyClick(rig.window, Qt::Key_Escape);
+             EXPECT_TRUE(rig.window->isVisible());
+             EXPECT_TRUE(rig.window->Timer1->isActive());
+             EXPECT_FALSE(std::filesystem::exists(rig.file())) << "nothing saved";
+             rig.at(6);
+             rig.type("ET");
+             rig.key(Qt::Key_Return);
+             closeByKeys(rig);
+         },
+         "TALK,0\r\nTALK,3\r\nQUIET,6\r\n", "TALK@0 TALK@3 QUIET@6 -500@6", "", ""},
         {"a pick while a code is half typed, which is then finished",
          [](WindowRig& rig) {
              rig.at(5);
@@ -227,17 +296,26 @@ TEST(CollectorUnfinishedText, NoLineWithoutItsTimeAndNothingLeftOutSilently) {
              close(rig);
          },
          "TALK,0\r\nTALK,3\r\n\"A,B\",6\r\n", "TALK@0 TALK@3 A,B@6 -500@6", "", ""},
-        {"a code entered on an earlier line",
+        {"a code entered above three in order: only it is named",
          [](WindowRig& rig) {
+             rig.at(5);
+             rig.type("QUIET");
+             rig.key(Qt::Key_Return);
+             rig.at(7);
+             rig.type("TALK");
+             rig.key(Qt::Key_Return);
              rig.at(9);
-             rig.key(Qt::Key_Up); // |TALK,3
+             for (int up = 0; up < 3; ++up) {
+                 rig.key(Qt::Key_Up); // |TALK,3
+             }
              rig.type("QUIET");
              rig.key(Qt::Key_Return);
              close(rig);
          },
-         "TALK,0\r\nTALK,3\r\nQUIET,9\r\n", "TALK@0 TALK@3 QUIET@9 -500@9",
+         "TALK,0\r\nTALK,3\r\nQUIET,5\r\nTALK,7\r\nQUIET,9\r\n",
+         "TALK@0 TALK@3 QUIET@5 TALK@7 QUIET@9 -500@9",
          "Saved <file>.\r\n\r\nThese lines stand out of time order in the window; the file holds them in the "
-         "order of their times:\r\nTALK,3\r\nQUIET,9",
+         "order of their times:\r\nQUIET,9",
          ""},
     };
     for (const bool workstation : {false, true}) {

@@ -212,4 +212,12 @@ void MiniBrondel::reject() {
     unloadWindow();
 }
 
+void MiniBrondel::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) { // what QDialog takes for its reject
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 } // namespace collector

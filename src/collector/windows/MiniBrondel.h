@@ -12,6 +12,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QTimer;
@@ -43,11 +44,13 @@ public:
     QAction* Exit = nullptr;
     QAction* TimerStart = nullptr;
 
-    // Title bar and Escape: the unload saves first, and a failed save keeps the window.
+    // The title bar's close: the unload saves first, and a failed save keeps the window.
     void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window binds no Escape: a dialog's Escape would end the session.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
