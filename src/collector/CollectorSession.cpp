@@ -30,6 +30,7 @@ std::string recordLine(const std::string& code, const std::string& time) {
 constexpr int kEnterKey = 13;
 constexpr int kBackspaceKey = 8;
 constexpr int kShiftKey = 16;
+constexpr int kEscapeKey = 27;
 constexpr int kQuoteKey = 222;
 
 std::string headerDefault(platform::Clock& clock) {
@@ -51,10 +52,15 @@ CollectorSession::CollectorSession(ws::Global& g, platform::Platform& p, TextBox
     : g_(g), p_(p), text1_(text1), links_(std::move(links)), title_(std::move(programTitle)) {}
 
 void CollectorSession::showBox(const std::string& text, const std::string& title, Icon icon) {
+    showBox(p_.dialogs, text, title, icon);
+}
+
+void CollectorSession::showBox(platform::Dialogs& dialogs, const std::string& text, const std::string& title,
+                               Icon icon) {
     if (changed) {
         changed();
     }
-    p_.dialogs.messageBox(text, title, Buttons::OK, icon);
+    dialogs.messageBox(text, title, Buttons::OK, icon);
 }
 
 void CollectorSession::resetSession() {
@@ -124,25 +130,35 @@ bool CollectorSession::SaveData() {
 }
 
 bool CollectorSession::save(AfterSave after) {
+    return save(after, p_.dialogs);
+}
+
+bool CollectorSession::save(AfterSave after, platform::Dialogs& dialogs) {
     if (state_.CollectFileName.empty()) {
         return true;
     }
     const CollectedFile file =
         collectedFile(text1_.text(), state_.CollectHeader, display_.Label1, g_.SessionDuration, tenths());
     try {
-        platform::saveKeptFile(p_.dialogs, state_.CollectFileName, file.bytes);
+        platform::saveKeptFile(dialogs, state_.CollectFileName, file.bytes);
     } catch (const textfile::RunError& error) {
         // Which file and why, so the person can put it right and save again from the window.
         const std::string reason = error.reason().empty() ? "" : ": " + error.reason();
-        showBox(error.description() + " - " + state_.CollectFileName + reason +
-                    "\r\nThe collected data are still in the window.",
+        showBox(dialogs,
+                error.description() + " - " + state_.CollectFileName + reason +
+                    (after == AfterSave::ProgramEnds ? "\r\nNot saved. " + textAtTheEnd()
+                                                     : "\r\nThe collected data are still in the window."),
                 title_, Icon::None);
         return false;
     }
     if (!file.allWritten() && after != AfterSave::Quiet) {
-        showBox(notWrittenText(file, after), "Warning...", Icon::Exclamation);
+        showBox(dialogs, notWrittenText(file, after), "Warning...", Icon::Exclamation);
     }
     return true;
+}
+
+std::string CollectorSession::textAtTheEnd() const {
+    return "The text of the window when the program was told to end:\r\n" + text1_.text();
 }
 
 std::string CollectorSession::notWrittenText(const CollectedFile& file, AfterSave after) const {
@@ -163,7 +179,7 @@ std::string CollectorSession::notWrittenText(const CollectedFile& file, AfterSav
         if (!file.pastTheEnd.empty()) {
             text += "\r\n\r\nA time past the session's end (" + file.endTime + "):" + lines(file.pastTheEnd);
         }
-        if (after != AfterSave::WindowKeepsText) {
+        if (after != AfterSave::WindowKeepsText) { // the window closes, or the program ends
             text += "\r\n\r\nThe text is not kept.";
         } else if (display_.timerEnabled) {
             text += "\r\n\r\nThe text is still in the window: end a code with Enter or delete the text, "
@@ -190,11 +206,33 @@ void CollectorSession::CloseFile_Click() {
     if (!save(AfterSave::WindowCloses)) {
         return;
     }
+    closeSession();
+}
+
+void CollectorSession::closeSession() {
     display_.newFileCaption = "&New";
     text1_.setText("");
     display_.caption = kCollectorCaption + " ";
     resetSession();
     state_.KeyCount = 0;
+}
+
+void CollectorSession::endAtTermination(platform::Dialogs& unattended) {
+    endClock();
+    if (state_.TimeIsUp) {
+        enterCodeCutOffByTimeUp(); // as the time-up does once its box is answered
+    }
+    if (state_.FileIsOpen) {
+        save(AfterSave::ProgramEnds, unattended);
+    } else if (!text1_.text().empty()) {
+        // No clock runs and no key is taken before a file is named: this is text put into
+        // the box by hand (a paste), never a code with its time. It has no file to go to.
+        showBox(unattended, "No file is named, so the text of the window is not saved. " + textAtTheEnd(),
+                title_, Icon::Exclamation);
+    }
+    // Closed, the session is written by nothing still on the stack (a box of a close, of the
+    // time-up) once that returns.
+    closeSession();
 }
 
 void CollectorSession::Exit_Click() {
@@ -275,12 +313,16 @@ void CollectorSession::timeUp() {
     display_.timerEnabled = false;
     display_.timerCaption = "&Start";
     showBox("Time is up...", "Note...", Icon::Information);
+    enterCodeCutOffByTimeUp();
+    CloseFile_Click();
+}
+
+void CollectorSession::enterCodeCutOffByTimeUp() {
     // A code still being typed belongs to the session: it is entered at the limit, and the
     // file is closed with it.
     if (state_.KeyCount > 0 || !state_.CodeBuffer.empty()) {
         enterCode(limitText(g_.SessionDuration, tenths()));
     }
-    CloseFile_Click();
 }
 
 void CollectorSession::enterCode(std::string_view time) {
@@ -314,7 +356,9 @@ void CollectorSession::Text1_KeyPress(std::string_view key) {
 }
 
 void CollectorSession::Text1_KeyUp(int keyCode) {
-    if (keyCode == kEnterKey || keyCode == 0 || keyCode == kQuoteKey || keyCode == kShiftKey) {
+    // Escape does nothing in the collector window, so it is no keystroke of a code either.
+    if (keyCode == kEnterKey || keyCode == 0 || keyCode == kQuoteKey || keyCode == kShiftKey ||
+        keyCode == kEscapeKey) {
         return;
     }
     if (keyCode == kBackspaceKey) {

@@ -53,6 +53,12 @@ public:
     void NewFile_Click(); // New, or Save while a file is named
     void CloseFile_Click();
     void Exit_Click();
+    // The program told by the system to end (SIGTERM, SIGHUP): the session ends as Exit ends
+    // it, with nobody there to answer. The clock stops and the end is taken first; an open
+    // file is saved, and what the save's box would say goes to `unattended`; text the window
+    // holds with no file named, or whose save failed, is given there whole. The session is
+    // then closed, so a handler still waiting on a box writes nothing after it.
+    void endAtTermination(platform::Dialogs& unattended);
     void TimerStart_Click();
     void Timer1_Timer();
     // One typed character as bytes; "\r" is Enter, "\b" Backspace.
@@ -82,10 +88,15 @@ public:
 
 private:
     // What the person is told of text a save leaves out, by what becomes of the window's text.
-    enum class AfterSave { WindowKeepsText, WindowCloses, Quiet };
+    enum class AfterSave { WindowKeepsText, WindowCloses, Quiet, ProgramEnds };
     bool save(AfterSave after);
+    bool save(AfterSave after, platform::Dialogs& dialogs);
     std::string notWrittenText(const CollectedFile& file, AfterSave after) const;
+    // The window's whole text, for a log that is the only place left to keep it.
+    std::string textAtTheEnd() const;
     void resetSession();
+    // The window as Close leaves it: no file, no text.
+    void closeSession();
     void startClock();
     void pauseClock();
     // A session being closed stops its clock before anything is saved or shown: the end
@@ -93,8 +104,11 @@ private:
     // the close stands open.
     void endClock();
     void timeUp();
+    void enterCodeCutOffByTimeUp();
     void enterCode(std::string_view time);
     void showBox(const std::string& text, const std::string& title, platform::Icon icon);
+    void showBox(platform::Dialogs& dialogs, const std::string& text, const std::string& title,
+                 platform::Icon icon);
     bool tenths() const { return g_.TenthsofSeconds != 0; }
 
     ws::Global& g_;

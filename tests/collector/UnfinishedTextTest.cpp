@@ -4,12 +4,8 @@
 // reads back in the workstation; what it leaves out a box names with the file. A pick from
 // a group list is a record of its own. A close takes the session's end first: a box of the
 // close left open past the session's end changes nothing, and Escape ends nothing.
-#include "collector/windows/CollectorPrograms.h"
-#include "support/ScratchFolder.h"
-#include "support/ScriptedPlatform.h"
-#include "support/WaitFor.h"
+#include "collector/CollectorWindowRig.h"
 #include "textfile/Files.h"
-#include "workstation/core/EventFile.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -29,79 +25,6 @@
 
 namespace collector {
 namespace {
-
-// One collector window, as tapsel or as the workstation opens it, on a code set of one group.
-class WindowRig {
-public:
-    explicit WindowRig(bool workstation) : doubleClick_(QApplication::doubleClickInterval()) {
-        // A list opened by a click takes the next click at once, not a double-click's time later.
-        QApplication::setDoubleClickInterval(0);
-        const std::string codes = scratch.file("codes.cod");
-        textfile::saveFileAtomically(codes,
-                                     " 3 \r\n\"TALK\",\"\",1\r\n\"QUIET\",\"\",1\r\n\"A,B\",\"\",1\r\n");
-        sp.settings.values[{"OSTRAVEL", "StartUp", "Code_File"}] = codes;
-        sp.settings.values[{"OSTRAVEL", "Collection Settings", "SessionDuration"}] = "12";
-        if (workstation) {
-            inWorkstation = std::make_unique<WorkstationCollector>(g, sp.platform, [this] { ++ends; });
-            window = &inWorkstation->window();
-            window->Form_Load();
-        } else {
-            standalone = loadStandaloneCollector(g, sp.platform, [this] { ++ends; });
-            window = standalone.get();
-        }
-        window->show();
-        window->activateWindow(); // takes its shortcut keys
-        EXPECT_TRUE(testsupport::waitFor([this] { return window->isActiveWindow(); }));
-    }
-
-    void at(double seconds) {
-        sp.clock.monotonic = seconds;
-        QMetaObject::invokeMethod(window->Timer1, "timeout");
-    }
-    void type(const char* keys) { QTest::keyClicks(window->Text1, keys); }
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window->Text1, key, modifiers);
-    }
-    // Opens list k with the mouse and clicks its item `code`.
-    void pick(int k, const QString& code) {
-        QComboBox* list = window->Combo[k];
-        QTest::mouseClick(list, Qt::LeftButton);
-        QAbstractItemView* view = list->view();
-        ASSERT_TRUE(view->isVisible()) << "the list opens";
-        QCoreApplication::processEvents(); // the list takes clicks once the opening click is over
-        const QRect item = view->visualRect(view->model()->index(list->findText(code), 0));
-        // Clicked inside the popup, which is narrower than the item's rectangle.
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          QPoint(view->viewport()->width() / 2, item.center().y()));
-        EXPECT_EQ(list->currentText(), code);
-    }
-    // The events the workstation's reader takes from the file, "code@time" each, or what it said.
-    std::string eventsRead() {
-        g.OutputFileName = scratch.file("errors.txt");
-        std::string header;
-        if (!ws::ReadEventFile(g, sp.platform, file(), 1, header)) {
-            return "unreadable: " + textfile::readWholeFile(g.OutputFileName);
-        }
-        std::string events;
-        for (int i = 1; i <= g.EventTimes[0]; ++i) {
-            events += (i > 1 ? " " : "") + g.EventCodes[i] + "@" + std::to_string(g.EventTimes[i]);
-        }
-        return events;
-    }
-    std::string file() const { return scratch.file("s.eve"); }
-    ~WindowRig() { QApplication::setDoubleClickInterval(doubleClick_); }
-
-    testsupport::ScratchFolder scratch;
-    testsupport::ScriptedPlatform sp;
-    ws::Global g;
-    int ends = 0;
-    std::unique_ptr<WorkstationCollector> inWorkstation;
-    std::unique_ptr<MiniBrondel> standalone;
-    MiniBrondel* window = nullptr;
-
-private:
-    int doubleClick_;
-};
 
 const std::string kSavedWithout = "Saved <file> without this text of the window:\r\n\r\n";
 const std::string kNoTime = "No code with its time (a code gets its time when Enter ends it):\r\n";
@@ -322,11 +245,7 @@ TEST(CollectorUnfinishedText, NoLineWithoutItsTimeAndNothingLeftOutSilently) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(workstation ? "ostravel: " : "tapsel: ") + c.name);
             WindowRig rig(workstation);
-            rig.sp.dialogs.files.push_back(rig.file());
-            rig.sp.dialogs.inputs.push_back("H");
-            rig.window->NewFile->trigger();
-            rig.at(0);
-            rig.window->TimerStart->trigger();
+            rig.startSession();
             rig.at(3);
             rig.type("TALK");
             rig.key(Qt::Key_Return);
@@ -350,6 +269,26 @@ TEST(CollectorUnfinishedText, NoLineWithoutItsTimeAndNothingLeftOutSilently) {
                                          : std::vector<std::string>{"Warning...|" + box});
             EXPECT_EQ(rig.window->Text1->toPlainText().toStdString(), c.boxText);
         }
+    }
+}
+
+// Escape does nothing in the collector window: released, it is no keystroke of a
+// fixed-length code either.
+TEST(CollectorKeys, EscapeIsNoKeystrokeOfAFixedLengthCode) {
+    for (const bool workstation : {false, true}) {
+        SCOPED_TRACE(workstation ? "ostravel" : "tapsel");
+        WindowRig rig(workstation, {{"gFixedEntry", "1"}, {"gNumToAuto", "2"}});
+        rig.startSession();
+        rig.at(3);
+        rig.key(Qt::Key_Escape);
+        rig.type("T");
+        rig.key(Qt::Key_Escape);
+        rig.type("A");
+        rig.at(5);
+        rig.type("QU");
+        rig.window->CloseFile->trigger();
+        EXPECT_EQ(textfile::readWholeFile(rig.file()),
+                  "Events\r\nH\r\nTALK,0\r\nTA,3\r\nQU,5\r\n-500,5\r\n\r\n");
     }
 }
 

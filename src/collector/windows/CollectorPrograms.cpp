@@ -41,16 +41,32 @@ void WorkstationCollector::wireInto(ws::MainWindowLinks& links, QWidget* parent,
         collector.Form_Load();
         p_.dialogs.showModal(collector);
     };
+    links.keepWorkAtTermination.push_back([this](std::ostream& log) {
+        if (window_) {
+            window_->endAtTermination(log);
+        }
+    });
+}
+
+std::unique_ptr<MiniBrondel> standaloneCollector(ws::Global& g, platform::Platform& p,
+                                                 std::function<void()> endProgram) {
+    CollectorLinks links;
+    links.readSettingsAndCodeSet = [&g, &p] { readStandaloneSettings(g, p, kStandaloneTitle); };
+    links.endProgram = std::move(endProgram);
+    return std::make_unique<MiniBrondel>(g, p, std::move(links), kStandaloneTitle);
 }
 
 std::unique_ptr<MiniBrondel> loadStandaloneCollector(ws::Global& g, platform::Platform& p,
                                                      std::function<void()> endProgram) {
-    CollectorLinks links;
-    links.readSettingsAndCodeSet = [&g, &p] { readStandaloneSettings(g, p, kStandaloneTitle); };
-    links.endProgram = std::move(endProgram);
-    auto window = std::make_unique<MiniBrondel>(g, p, std::move(links), kStandaloneTitle);
+    auto window = standaloneCollector(g, p, std::move(endProgram));
     window->Form_Load();
     return window;
 }
+
+StandaloneTermination::StandaloneTermination(MiniBrondel& window, std::ostream& log)
+    : signals_([&window, &log] {
+          window.endAtTermination(log);
+          platform::qt::quitEventLoops();
+      }) {}
 
 } // namespace collector

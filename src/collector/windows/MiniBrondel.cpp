@@ -2,6 +2,7 @@
 
 #include "collector/SessionClock.h"
 #include "collector/windows/KeyCodes.h"
+#include "platform/UnattendedDialogs.h"
 #include "platform/qt/TextBridge.h"
 
 #include <QAction>
@@ -136,6 +137,14 @@ template <class Handler> void MiniBrondel::handle(Handler&& handler) {
 
 void MiniBrondel::Form_Load() {
     handle([this] { session_.Form_Load(); });
+}
+
+void MiniBrondel::endAtTermination(std::ostream& log) {
+    if (!isVisible()) {
+        return;
+    }
+    platform::UnattendedDialogs unattended(log);
+    handle([this, &unattended] { session_.endAtTermination(unattended); });
 }
 
 void MiniBrondel::refresh() {

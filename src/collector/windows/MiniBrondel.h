@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 class QAction;
@@ -33,6 +34,10 @@ public:
     CollectorSession& session() { return session_; }
     // Shows the session's state in the controls.
     void refresh();
+    // The program told by the system to end: a shown window's session ends as Exit ends it,
+    // what its boxes would say going to `log` (CollectorSession::endAtTermination). A window
+    // not shown holds no session: its unload saved the last one.
+    void endAtTermination(std::ostream& log);
 
     QPlainTextEdit* Text1 = nullptr;
     QLabel* Label1 = nullptr;

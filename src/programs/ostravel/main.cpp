@@ -9,12 +9,15 @@
 #include "workstation/core/PrintMenuItems.h"
 #include "workstation/core/ProgramTitle.h"
 #include "workstation/core/windows/CodeEditorWindow.h"
+#include "workstation/core/windows/EndOnTermination.h"
 #include "workstation/core/windows/OptionsWindows.h"
 #include "workstation/core/windows/Talvor.h"
 #include "workstation/sequential/windows/SequentialWindows.h"
 #include "workstation/tools/windows/ToolWindows.h"
 
 #include <QApplication>
+
+#include <iostream>
 
 namespace {
 
@@ -64,7 +67,12 @@ int main(int argc, char** argv) {
     // The collector's Exit ends the program the way the main window ends it.
     collector::WorkstationCollector collector(g, platform, [&window] { window.endProgram(); });
     collector.wireInto(links, &window, &window);
+    // From here on SIGTERM and SIGHUP end the program as Exit does, keeping the work of the
+    // windows that joined links.keepWorkAtTermination.
+    ws::EndOnTermination endOnTermination(g, platform, window, links, std::cerr);
     window.show();
     window.Form_Load();
-    return app.exec();
+    const int exitCode = app.exec();
+    endOnTermination.afterEventLoop();
+    return exitCode;
 }

@@ -6,12 +6,17 @@
 
 #include <QApplication>
 
+#include <iostream>
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::qt::QtPlatform qt;
     ws::Global g;
     // The window is the program: closing it, or its Exit, ends the run.
-    auto window = collector::loadStandaloneCollector(g, qt.platform, [] { QCoreApplication::quit(); });
+    auto window = collector::standaloneCollector(g, qt.platform, [] { QCoreApplication::quit(); });
+    // From here on SIGTERM and SIGHUP end the program as Exit does, keeping the session.
+    collector::StandaloneTermination endOnTermination(*window, std::cerr);
+    window->Form_Load();
     qt.dialogs.showModal(*window);
     return 0;
 }

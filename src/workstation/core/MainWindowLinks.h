@@ -5,7 +5,9 @@
 #include "workstation/core/Settings.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace ws {
 
@@ -26,6 +28,10 @@ struct MainWindowLinks {
     std::function<void()> printListData;
     // What loading and saving the settings call beyond the store.
     SettingsCalls settingsCalls;
+    // A window that may hold unsaved work joins here: when the system ends the program
+    // (SIGTERM, SIGHUP) each keeps its work with nobody asked, what its boxes would say
+    // going to the log.
+    std::vector<std::function<void(std::ostream& log)>> keepWorkAtTermination;
 };
 
 } // namespace ws

@@ -1,5 +1,6 @@
 // The real program, started offscreen on a data file and told by the system to end: it ends
 // through its event loop as after Exit, and its lock goes with it.
+#include "support/OffscreenProgram.h"
 #include "support/ScratchFolder.h"
 #include "support/WaitFor.h"
 #include "textfile/Files.h"
@@ -7,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
 
 #include <csignal>
@@ -25,16 +25,9 @@ TEST(VintrosaProgram, SigtermAndSighupEndItAndRemoveTheLock) {
         testsupport::ScratchFolder scratch;
         const std::string path = scratch.file("a.qvd");
         textfile::saveFileAtomically(path, kData);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const QString home = QString::fromStdString(scratch.file("home"));
-        environment.insert("HOME", home);
-        environment.insert("XDG_CONFIG_HOME", home + "/.config");
-        environment.insert("XDG_DATA_HOME", home + "/.local/share");
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
         QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(VINTROSA_PROGRAM, {QString::fromStdString(path)});
+        testsupport::startOffscreen(program, VINTROSA_PROGRAM, {QString::fromStdString(path)},
+                                    scratch.file("home"));
         // A program that ends or stalls before it holds the file says so, with what it printed.
         const auto ended = [&] { return program.state() == QProcess::NotRunning; };
         const auto locked = [&] { return std::filesystem::exists(path + ".lock"); };
