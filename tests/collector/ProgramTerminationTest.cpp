@@ -2,7 +2,7 @@
 // and SIGHUP as its own before a window shows, and ends through its event loop as after Exit,
 // with its exit code 0, also with a dialog of its start-up still waiting for a person; the
 // workstation has saved its settings as its Exit saves them.
-#include "support/OffscreenProgram.h"
+#include "support/ProgramProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/WaitFor.h"
 #include "textfile/Files.h"
@@ -54,7 +54,7 @@ TEST(ProgramTermination, SigtermAndSighupEndTapselAndOstravelAsExitDoes) {
             const std::string home = scratch.file("home");
             QProcess process;
             process.setWorkingDirectory(QString::fromStdString(scratch.path().string()));
-            testsupport::startOffscreen(process, program.path, {}, home);
+            testsupport::startProgram(process, program.path, {}, home);
             const auto ended = [&] { return process.state() == QProcess::NotRunning; };
             const auto ready = [&] {
                 return process.state() == QProcess::Running &&

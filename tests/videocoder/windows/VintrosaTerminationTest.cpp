@@ -1,6 +1,6 @@
 // The real program, started offscreen on a data file and told by the system to end: it ends
 // through its event loop as after Exit, and its lock goes with it.
-#include "support/OffscreenProgram.h"
+#include "support/ProgramProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/WaitFor.h"
 #include "textfile/Files.h"
@@ -26,8 +26,8 @@ TEST(VintrosaProgram, SigtermAndSighupEndItAndRemoveTheLock) {
         const std::string path = scratch.file("a.qvd");
         textfile::saveFileAtomically(path, kData);
         QProcess program;
-        testsupport::startOffscreen(program, VINTROSA_PROGRAM, {QString::fromStdString(path)},
-                                    scratch.file("home"));
+        testsupport::startProgram(program, VINTROSA_PROGRAM, {QString::fromStdString(path)},
+                                  scratch.file("home"));
         // A program that ends or stalls before it holds the file says so, with what it printed.
         const auto ended = [&] { return program.state() == QProcess::NotRunning; };
         const auto locked = [&] { return std::filesystem::exists(path + ".lock"); };
