@@ -57,6 +57,9 @@ bool keepWorkAtTermination(Globals& g, CoderLinks& links, std::ostream& log) {
         links.dataFrm.port().takeOpenEdit(unattended);
     }
     AutoSaveTimer_Timer(g, quiet);
+    // The program ends: a refused text's editor closes now, so that nothing checks it again
+    // as the windows go.
+    links.dataFrm.port().dropOpenEdit();
     links.codeFrmGroups.takeOpenEdit(unattended);
     if (g.open.gCodeOpen != kFalse && !g.codeSet.gCodeFileName.empty() && codeSetChanged(g, quiet)) {
         SaveCodeFile(g, quiet);
