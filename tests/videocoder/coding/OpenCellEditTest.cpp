@@ -8,6 +8,7 @@
 #include "support/WaitFor.h"
 #include "textfile/Numeric.h"
 #include "videocoder/coding/GridEditingItems.h"
+#include "videocoder/coding/windows/GridKeyAdapter.h"
 #include "videocoder/core/CodingWindowClose.h"
 #include "videocoder/core/windows/MainFrmWindow.h"
 
@@ -438,6 +439,43 @@ TEST(OpenCellEdit, AWindowGoingWithARefusedTextSaysNothing) {
         w.rig.dialogs.onBox = [&late](const testsupport::ShownBox& box) { late.push_back(box.text); };
     }
     EXPECT_EQ(late, std::vector<std::string>{});
+}
+
+// In a transcript the release of Enter goes on to the next cell, or to a new marked row: not
+// from an editor that kept a refused text.
+TEST(OpenCellEdit, EnterOnARefusedTextInATranscriptGoesNowhere) {
+    vctest::CodingWindowRig rig;
+    const std::string path = rig.scratch.file("talk.qvd");
+    textfile::saveFileAtomically(
+        path, "TRANSCRIPT\r\nS01\r\n\r\n\r\n\r\n\r\n\r\n<notes>\r\n</notes>\r\n\r\n" + rig.codeFile() +
+                  "\r\n\r\n\r\n\r\n\r\n1\r\n\"00:00:01.00\",\"[L] \",\"hello\"\r\n");
+    rig.open(path);
+    const std::string bytes = textfile::readWholeFile(path);
+    rig.window.show();
+    rig.window.activateWindow();
+    ASSERT_TRUE(testsupport::waitFor([&] { return rig.window.isActiveWindow(); }));
+    rig.window.TS1()->setCurrentIndex(1);
+    QTableView* grid = rig.window.FG1();
+    const QRect cell = grid->visualRect(rig.window.gridModel()->index(0, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QWidget* editor = grid->indexWidget(grid->currentIndex());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "00:00:02,50");
+    QTest::keyClick(editor, Qt::Key_Return);
+    const auto* keys = grid->findChild<vc::GridKeyAdapter*>();
+    ASSERT_TRUE(testsupport::waitFor([&] { return !keys->holdsRelease(); }));
+
+    EXPECT_EQ(rig.newBoxes(),
+              std::vector<std::string>{"Row 1, column 1 cannot hold a comma: the data file would not "
+                                       "open again to the same cells. The text was not entered."});
+    EXPECT_EQ(grid->indexWidget(grid->currentIndex()), editor);
+    EXPECT_EQ(editor->property("text").toString(), "00:00:02,50");
+    EXPECT_EQ(grid->currentIndex().column(), 0);
+    EXPECT_EQ(rig.commands, std::vector<std::string>{});
+    EXPECT_EQ(rig.g.data.gRowCount.asNumber(), 1);
+    EXPECT_EQ(textfile::readWholeFile(path), bytes);
 }
 
 } // namespace

@@ -35,16 +35,18 @@ QWidget* DataGridView::openEditor() const {
 }
 
 bool DataGridView::takeOpenEdit() {
-    QWidget* editor = openEditor();
-    if (editor == nullptr) {
+    const QPointer<QWidget> editor = openEditor();
+    if (editor.isNull()) {
         return true;
     }
-    const QModelIndex cell = currentIndex();
+    const QPersistentModelIndex cell = currentIndex();
     if (!takeInto(editor, cell)) {
         keep(editor, cell);
         return false;
     }
-    closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    if (!editor.isNull()) {
+        closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    }
     return true;
 }
 
@@ -62,9 +64,13 @@ bool DataGridView::takeInto(QWidget* editor, const QModelIndex& cell) {
     return delegate->takeEdit(editor, model(), cell);
 }
 
-// The refused text stays where it was typed, in front of the person.
-void DataGridView::keep(QWidget* editor, const QModelIndex& cell) {
-    if (cell.isValid() && currentIndex() != cell) {
+// The refused text stays where it was typed, in front of the person; unless the editor was
+// closed while its box stood open (the program told to end).
+void DataGridView::keep(const QPointer<QWidget>& editor, const QPersistentModelIndex& cell) {
+    if (editor.isNull() || !cell.isValid() || indexWidget(cell) != editor) {
+        return;
+    }
+    if (currentIndex() != cell) {
         selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
     }
     editor->setFocus();
@@ -85,7 +91,7 @@ void DataGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     const bool refused =
         editor != nullptr && editor == refused_ && hint != QAbstractItemDelegate::RevertModelCache;
     refused_ = nullptr;
-    const QModelIndex cell = PickListDelegate::cellOf(editor);
+    const QPersistentModelIndex cell = PickListDelegate::cellOf(editor);
     if (refused) {
         keep(editor, cell);
         return;
@@ -98,8 +104,8 @@ void DataGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
 }
 
 void DataGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QWidget* editor = previous.isValid() ? indexWidget(previous) : nullptr;
-    if (editor != nullptr && !takeInto(editor, previous)) {
+    const QPointer<QWidget> editor = previous.isValid() ? indexWidget(previous) : nullptr;
+    if (!editor.isNull() && !takeInto(editor, previous)) {
         keep(editor, previous);
         return;
     }

@@ -8,6 +8,7 @@
 // next needs it; the grid itself hands the keyboard back to the open editor.
 
 #include <QAbstractItemDelegate>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTableView>
 
@@ -40,7 +41,7 @@ protected:
 
 private:
     bool takeInto(QWidget* editor, const QModelIndex& cell);
-    void keep(QWidget* editor, const QModelIndex& cell);
+    void keep(const QPointer<QWidget>& editor, const QPersistentModelIndex& cell);
 
     // The editor whose text its cell just refused: the close that follows keeps it.
     QPointer<QWidget> refused_;
