@@ -53,13 +53,12 @@ bool keepWorkAtTermination(Globals& g, CoderLinks& links, std::ostream& log) {
     CoderLinks quiet{unattended, links.dataFrm, links.codeFrmGroups, links.RefreshDataGrid};
     if (g.open.gDataOpen != kFalse) {
         // The text typed into a cell is saved with the rest; one the cell cannot hold is told
-        // in the log and left out.
+        // in the log and left out, its editor closed so that nothing checks it again as the
+        // program ends.
         links.dataFrm.port().takeOpenEdit(unattended);
+        links.dataFrm.port().dropOpenEdit();
     }
     AutoSaveTimer_Timer(g, quiet);
-    // The program ends: a refused text's editor closes now, so that nothing checks it again
-    // as the windows go.
-    links.dataFrm.port().dropOpenEdit();
     links.codeFrmGroups.takeOpenEdit(unattended);
     if (g.open.gCodeOpen != kFalse && !g.codeSet.gCodeFileName.empty() && codeSetChanged(g, quiet)) {
         SaveCodeFile(g, quiet);
