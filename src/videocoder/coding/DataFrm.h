@@ -86,6 +86,7 @@ public:
     void storePosition() override;
     bool exitWithoutSaving() const override { return exitWithoutSaving_; }
     bool takeOpenEdit(platform::Dialogs& dialogs) override;
+    void dropOpenEdit() override { view_.endCellEdit(OpenEdit::Drop); }
 
     // The grid as the commands and the keys see it.
     int Row() const override;

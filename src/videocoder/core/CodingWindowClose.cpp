@@ -53,8 +53,10 @@ bool keepWorkAtTermination(Globals& g, CoderLinks& links, std::ostream& log) {
     CoderLinks quiet{unattended, links.dataFrm, links.codeFrmGroups, links.RefreshDataGrid};
     if (g.open.gDataOpen != kFalse) {
         // The text typed into a cell is saved with the rest; one the cell cannot hold is told
-        // in the log and left out.
+        // in the log and left out, its editor closed so that nothing checks it again as the
+        // program ends.
         links.dataFrm.port().takeOpenEdit(unattended);
+        links.dataFrm.port().dropOpenEdit();
     }
     AutoSaveTimer_Timer(g, quiet);
     links.codeFrmGroups.takeOpenEdit(unattended);
