@@ -163,13 +163,15 @@ bool CodeEditor::Form_Unload() {
 }
 
 void CodeEditor::Toolbar1_ButtonClick(int index) {
-    view_->commitEdit();
-    ToolbarAction(index);
+    if (view_->commitEdit()) {
+        ToolbarAction(index);
+    }
 }
 
 void CodeEditor::MenuAction(int index) {
-    view_->commitEdit();
-    ToolbarAction(index);
+    if (view_->commitEdit()) {
+        ToolbarAction(index);
+    }
 }
 
 void CodeEditor::ToolbarAction(int index) {
@@ -295,7 +297,9 @@ void CodeEditor::tellRepeatedCodes() {
 }
 
 void CodeEditor::NewMnu_Click() {
-    view_->commitEdit();
+    if (!view_->commitEdit()) {
+        return;
+    }
     if (table_.differences().newEmptiesCodes) {
         newEmptySet();
     } else {
@@ -399,7 +403,9 @@ void CodeEditor::help() {
 }
 
 void CodeEditor::PrintMnu_Click() {
-    view_->commitEdit();
+    if (!view_->commitEdit()) {
+        return;
+    }
     platform::Printer& printer = p_.printer;
     if (!printer.setup()) {
         return;
@@ -419,8 +425,9 @@ void CodeEditor::PrintMnu_Click() {
 }
 
 void CodeEditor::ExitMnu_Click() {
-    view_->commitEdit();
-    view_->closeWindow();
+    if (view_->commitEdit()) {
+        view_->closeWindow();
+    }
 }
 
 bool CodeEditor::Fg2_KeyDown(int keyCode, int shift) {
@@ -472,16 +479,22 @@ bool CodeEditor::typeCell(int row, int field, const std::string& text) {
     return true;
 }
 
-void CodeEditor::takeOpenEdit(platform::Dialogs& refusals) {
+bool CodeEditor::takeOpenEdit(platform::Dialogs& refusals, bool drop) {
     if (view_ == nullptr) {
-        return;
+        return true;
     }
     struct Restore {
         platform::Dialogs*& to;
         ~Restore() { to = nullptr; }
     } restore{refusals_};
     refusals_ = &refusals;
-    view_->commitEdit();
+    if (view_->commitEdit()) {
+        return true;
+    }
+    if (drop) {
+        view_->dropEdit();
+    }
+    return false;
 }
 
 void CodeEditor::Fg3_CellEdited() {
@@ -492,10 +505,12 @@ std::string CodeEditor::groupDescription(int group) const {
     return loaded_ ? groups_.groupName(group) : std::string();
 }
 
-void CodeEditor::setGroupDescription(int group, const std::string& text) {
-    if (loaded_ && admitFieldText(refusals(), "The description of group " + std::to_string(group), text)) {
-        groups_.setGroupName(group, text);
+bool CodeEditor::setGroupDescription(int group, const std::string& text) {
+    if (!loaded_ || !admitFieldText(refusals(), "The description of group " + std::to_string(group), text)) {
+        return false;
     }
+    groups_.setGroupName(group, text);
+    return true;
 }
 
 } // namespace vc

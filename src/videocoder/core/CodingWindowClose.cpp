@@ -59,7 +59,7 @@ bool keepWorkAtTermination(Globals& g, CoderLinks& links, std::ostream& log) {
         links.dataFrm.port().dropOpenEdit();
     }
     AutoSaveTimer_Timer(g, quiet);
-    links.codeFrmGroups.takeOpenEdit(unattended);
+    links.codeFrmGroups.takeOrDropOpenEdit(unattended);
     if (g.open.gCodeOpen != kFalse && !g.codeSet.gCodeFileName.empty() && codeSetChanged(g, quiet)) {
         SaveCodeFile(g, quiet);
     }

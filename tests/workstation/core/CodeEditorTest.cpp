@@ -586,6 +586,55 @@ TEST_P(CodeEditorTest, UnchangedCodeWithBlanksFromAFileIsNoRefusal) {
     EXPECT_EQ(textfile::readWholeFile(path), codeFile({R"(" A ","Alpha",1)", R"("B,C","Bravo",2)"}));
 }
 
+// A text the cell being edited refuses stops every command of the window before it acts: no
+// dialog, no box beyond the cell's own, no write, and the window stays; the program's end
+// leaves the text out and closes the cell's editor.
+TEST_P(CodeEditorTest, EveryCommandStopsAtATextTheEditedCellRefuses) {
+    const std::string path = start();
+    const std::string before = textfile::readWholeFile(path);
+    editor().typeCell(2, 2, "Bravo"); // a change that a command would save
+    rig->view().row = 2;
+    rig->view().editTaken = false;
+    const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+        {"toolbar",
+         [&] {
+             for (int index = 1; index <= 14; ++index) {
+                 editor().Toolbar1_ButtonClick(index);
+             }
+         }},
+        {"menus",
+         [&] {
+             for (int index : {1, 2, 3, 5, 6, 7, 8, 9, 11}) {
+                 editor().MenuAction(index);
+             }
+         }},
+        {"New", [&] { editor().NewMnu_Click(); }},
+        {"Print", [&] { editor().PrintMnu_Click(); }},
+        {"Exit", [&] { editor().ExitMnu_Click(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        rig->view().calls.clear();
+        command();
+        for (const std::string& call : rig->view().calls) {
+            EXPECT_EQ(call, "commit");
+        }
+    }
+    EXPECT_TRUE(rig->view().closes.empty());
+    EXPECT_TRUE(dialogs().boxes.empty());
+    EXPECT_TRUE(dialogs().openRequests.empty());
+    EXPECT_TRUE(dialogs().saveRequests.empty());
+    EXPECT_EQ(rig->doubles().printer.setups, 0);
+    EXPECT_EQ(dialogs().beeps, 0);
+    EXPECT_EQ(rig->rows()[1], R"("B","Bravo",2)");
+    EXPECT_EQ(textfile::readWholeFile(path), before);
+
+    rig->view().calls.clear();
+    EXPECT_FALSE(editor().takeOpenEdit(dialogs()));
+    EXPECT_FALSE(editor().takeOpenEdit(dialogs(), true));
+    EXPECT_EQ(rig->view().calls, (std::vector<std::string>{"commit", "commit", "drop"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Bindings, CodeEditorTest,
                          ::testing::Values(RigParam{"coder", &testsupport::coderRig},
                                            RigParam{"workstation", &testsupport::workstationRig}),

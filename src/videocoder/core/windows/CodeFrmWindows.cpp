@@ -20,10 +20,8 @@ CodeFrmWindows::CodeFrmWindows(Globals& g, CoderLinks& links, platform::Platform
         }
         editor_.markUnloaded();
     });
-    links_.codeFrmGroups.onTakeOpenEdit([this](platform::Dialogs& refusals) {
-        if (window_ && editor_.loaded()) {
-            editor_.takeOpenEdit(refusals);
-        }
+    links_.codeFrmGroups.onTakeOpenEdit([this](platform::Dialogs& refusals, bool drop) {
+        return !window_ || !editor_.loaded() || editor_.takeOpenEdit(refusals, drop);
     });
 }
 
