@@ -694,6 +694,9 @@ TEST(CodeFrm, AnEditOpenInTheEditorIsSavedWhenTheSetIsUnloadedFromOutsideOrThePr
             EXPECT_TRUE(c.frm().isVisible());
             EXPECT_EQ(c.g.open.gCodeOpen, vc::kTrue);
             EXPECT_EQ(heldText(fg2, 1, 1), k.typed) << "the refused text is kept in its editor";
+            vc::discardCodeEditor(c.g, c.links); // the person lets the set go unsaved
+            EXPECT_EQ(editorOn(fg2, 1, 1), nullptr) << "no stale edit over the next set";
+            EXPECT_EQ(textfile::readWholeFile(cod), original);
         } else {
             EXPECT_EQ(readBack(cod), k.saved);
         }

@@ -16,6 +16,7 @@ CodeFrmWindows::CodeFrmWindows(Globals& g, CoderLinks& links, platform::Platform
                 table_.storeGeometry(window_->geometry());
             }
             editor_.markUnloaded();
+            window_->dropEdit(); // what it held was taken or let go with the set
             window_->hide();
         }
         editor_.markUnloaded();
