@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -326,6 +327,12 @@ TEST(CodeFrm, ATextTheCellRefusesStaysInItsEditorWhateverEndsTheEdit) {
              const QPoint at = grid->visualRect(grid->model()->index(0, 1)).center();
              QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
          }},
+        {"a click on the other tab",
+         [](Coder& c, QTableView* grid) {
+             QTabBar* bar = c.frm().findChild<QTabWidget*>("TabStrip1")->tabBar();
+             const int other = grid->objectName() == "Fg2" ? 1 : 0;
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(other).center());
+         }},
         {"Ctrl+X", key(Qt::Key_X, Qt::ControlModifier)},
         {"Ctrl+S", key(Qt::Key_S, Qt::ControlModifier)},
         {"the window's close", [](Coder& c, QTableView*) { EXPECT_FALSE(c.frm().close()); }},
@@ -377,6 +384,7 @@ TEST(CodeFrm, ATextTheCellRefusesStaysInItsEditorWhateverEndsTheEdit) {
             EXPECT_EQ(heldText(grid, t.row, t.column), t.typed);
             EXPECT_EQ(grid->currentIndex(), grid->model()->index(t.row, t.column));
             EXPECT_TRUE(c.frm().isVisible());
+            EXPECT_TRUE(grid->isVisible()) << "its tab is shown";
             EXPECT_TRUE(c.dialogs.openRequests.empty());
             EXPECT_EQ(textfile::readWholeFile(cod), original);
 

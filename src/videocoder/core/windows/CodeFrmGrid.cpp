@@ -113,8 +113,11 @@ void CodeFrmGrid::reload() {
 }
 
 void CodeFrmGrid::commitData(QWidget* editor) {
-    if (committing_ || model_ == nullptr) {
-        return; // a box shown by the commit moved the focus: the text is entered once
+    // A box shown by the commit moves the focus, and one event may end an edit twice (a tab's
+    // change moves the current cell, then the focus): the text is checked once.
+    if (committing_ || model_ == nullptr ||
+        (editor != nullptr && editor == justRefused_ && typedText(*editor) == justRefusedText_)) {
+        return;
     }
     const QScopedValueRollback<bool> once(committing_, true);
     const QVariant typed = typedText(*editor);
@@ -124,6 +127,10 @@ void CodeFrmGrid::commitData(QWidget* editor) {
     if (refused_ != nullptr) {
         // The cell's change, refused or not, gave the editor the cell's own text again.
         editor->metaObject()->userProperty().write(editor, typed);
+        justRefused_ = editor;
+        justRefusedText_ = typed;
+        QMetaObject::invokeMethod(
+            this, [this] { justRefused_ = nullptr; }, Qt::QueuedConnection);
     }
 }
 
@@ -147,11 +154,10 @@ void CodeFrmGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
 }
 
 void CodeFrmGrid::mousePressEvent(QMouseEvent* event) {
-    // The press has taken the focus from the cell's editor, which ended the edit with the
-    // text's one check: a text refused there keeps the current cell where it is.
+    // The press has taken the focus from the cell's editor, which has ended the edit already: a
+    // text refused there keeps the current cell where it is.
     const QModelIndex at = indexAt(event->position().toPoint());
-    QWidget* editor = cellEditor();
-    if (editor != nullptr && at.isValid() && at != currentIndex() && (editor == refused_ || !takeEdit())) {
+    if (at.isValid() && at != currentIndex() && !takeEdit()) {
         event->accept();
         return;
     }

@@ -67,8 +67,11 @@ protected:
 
 private:
     RefusingTableModel* model_ = nullptr;
-    // The cell editor whose text its cell has just refused.
+    // The cell editor whose text its cell refused, and the same while the event that ended
+    // the edit runs on.
     QPointer<QWidget> refused_;
+    QPointer<QWidget> justRefused_;
+    QVariant justRefusedText_;
     bool committing_ = false;
 };
 
