@@ -163,15 +163,21 @@ bool CodeEditor::Form_Unload() {
 }
 
 void CodeEditor::Toolbar1_ButtonClick(int index) {
-    if (view_->commitEdit()) {
+    if (takesEditFirst(index)) {
         ToolbarAction(index);
     }
 }
 
 void CodeEditor::MenuAction(int index) {
-    if (view_->commitEdit()) {
+    if (takesEditFirst(index)) {
         ToolbarAction(index);
     }
+}
+
+// Revert drops the cell's edit once it has read the file, so a text the cell refuses does not
+// stop it; every other action takes the edit first and stops at a refusal.
+bool CodeEditor::takesEditFirst(int index) {
+    return index == kRevertAction || view_->commitEdit();
 }
 
 void CodeEditor::ToolbarAction(int index) {
@@ -257,7 +263,9 @@ void CodeEditor::open() {
 
 void CodeEditor::revert() {
     const std::string kept = table_.fileName();
-    if (!table_.open() && table_.fileName().empty()) {
+    if (table_.open()) {
+        view_->dropEdit(); // what was typed goes with the edits the file replaced
+    } else if (table_.fileName().empty()) {
         table_.fileName() = kept;
     }
     Form_Load();

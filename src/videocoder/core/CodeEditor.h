@@ -109,7 +109,8 @@ public:
     // One action per toolbar index 1..14; anything else does nothing.
     void ToolbarAction(int index);
     // The cell being edited first reaches the table; a text its cell refuses stops these
-    // commands, kept in the cell's editor.
+    // commands, kept in the cell's editor. Revert instead drops the edit once it has read the
+    // file (a revert that does not happen keeps it).
     void Toolbar1_ButtonClick(int index);
     void MenuAction(int index); // Open 1 ... Insert Row 9, Revert 11
     void NewMnu_Click();
@@ -144,6 +145,7 @@ private:
     void addRow();
     void insertRow(int row);
     void revert();
+    bool takesEditFirst(int index);
     void eraseAll();
     void help();
     void newEmptySet();

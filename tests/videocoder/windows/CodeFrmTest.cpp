@@ -399,9 +399,10 @@ TEST(CodeFrm, ATextTheCellRefusesStaysInItsEditorWhateverEndsTheEdit) {
     }
 }
 
-// Escape is the one key that drops an edit, a refused text's among them; on the grid it does
-// nothing: the window binds no Escape of its own, so it neither closes nor saves.
-TEST(CodeFrm, EscapeDropsTheCellsEditAndNothingElse) {
+// Escape is the one key that drops an edit, a refused text's among them, and Revert the one
+// command; on the grid Escape does nothing: the window binds no Escape of its own, so it
+// neither closes nor saves.
+TEST(CodeFrm, EscapeAndRevertDropTheCellsEditAndNothingElseDoes) {
     Coder c;
     const std::string cod = c.openSample();
     const std::string original = textfile::readWholeFile(cod);
@@ -419,6 +420,14 @@ TEST(CodeFrm, EscapeDropsTheCellsEditAndNothingElse) {
     EXPECT_TRUE(c.frm().isVisible());
     EXPECT_EQ(c.g.open.gCodeOpen, vc::kTrue);
     EXPECT_EQ(textfile::readWholeFile(cod), original);
+    EXPECT_EQ(c.dialogs.boxes.size(), 1u);
+
+    typeWithoutEnter(fg2, 1, 0, "TALK,LOUD");
+    auto* toolbar = c.frm().findChild<QToolBar*>("Toolbar1");
+    QTest::mouseClick(toolbar->widgetForAction(c.frm().findChild<QAction*>("Button11")), Qt::LeftButton);
+    EXPECT_EQ(editorOn(fg2, 1, 0), nullptr);
+    EXPECT_EQ(c.cell("Fg2", 1, 0), "T");
+    EXPECT_EQ(c.cell("Fg2", 2, 0), "Q") << "the file's codes are back";
     EXPECT_EQ(c.dialogs.boxes.size(), 1u);
 }
 

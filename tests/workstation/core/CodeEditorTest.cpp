@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -304,14 +305,27 @@ TEST_P(CodeEditorTest, NewNamedMakesTheProgramsNewFile) {
     }
 }
 
+// Revert reads the file again, dropping the cell's edit, even one its cell refuses; a revert
+// that does not happen (an untitled set whose open dialog is cancelled) keeps the edit.
 TEST_P(CodeEditorTest, RevertReadsTheFileAgain) {
     start();
     rig->view().row = 2;
     editor().ToolbarAction(vc::kInsertAction);
+    rig->view().editTaken = false;
+    rig->view().calls.clear();
     editor().MenuAction(vc::kRevertAction);
     EXPECT_EQ(rig->rows(), kThree);
     EXPECT_TRUE(dialogs().openRequests.empty());
     EXPECT_FALSE(rig->table().changed());
+    const auto& calls = rig->view().calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "drop"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "commit"), 0);
+
+    rig->table().fileName().clear();
+    rig->view().calls.clear();
+    editor().Toolbar1_ButtonClick(vc::kRevertAction);
+    EXPECT_EQ(dialogs().openRequests.size(), 1u);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "drop"), 0);
 }
 
 // The clipboard keys act on the current cell with their exact shift states; X copies without
@@ -586,9 +600,9 @@ TEST_P(CodeEditorTest, UnchangedCodeWithBlanksFromAFileIsNoRefusal) {
     EXPECT_EQ(textfile::readWholeFile(path), codeFile({R"(" A ","Alpha",1)", R"("B,C","Bravo",2)"}));
 }
 
-// A text the cell being edited refuses stops every command of the window before it acts: no
-// dialog, no box beyond the cell's own, no write, and the window stays; the program's end
-// leaves the text out and closes the cell's editor.
+// A text the cell being edited refuses stops every command of the window but Revert before it
+// acts: no dialog, no box beyond the cell's own, no write, and the window stays; the program's
+// end leaves the text out and closes the cell's editor.
 TEST_P(CodeEditorTest, EveryCommandStopsAtATextTheEditedCellRefuses) {
     const std::string path = start();
     const std::string before = textfile::readWholeFile(path);
@@ -599,12 +613,14 @@ TEST_P(CodeEditorTest, EveryCommandStopsAtATextTheEditedCellRefuses) {
         {"toolbar",
          [&] {
              for (int index = 1; index <= 14; ++index) {
-                 editor().Toolbar1_ButtonClick(index);
+                 if (index != vc::kRevertAction) {
+                     editor().Toolbar1_ButtonClick(index);
+                 }
              }
          }},
         {"menus",
          [&] {
-             for (int index : {1, 2, 3, 5, 6, 7, 8, 9, 11}) {
+             for (int index : {1, 2, 3, 5, 6, 7, 8, 9}) {
                  editor().MenuAction(index);
              }
          }},
