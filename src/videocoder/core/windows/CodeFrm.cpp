@@ -3,6 +3,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/qt/CentreOnScreen.h"
 #include "platform/qt/TextBridge.h"
+#include "platform/qt/UnboundEscape.h"
 #include "videocoder/core/windows/CodeFrmGrid.h"
 #include "videocoder/core/windows/CodeFrmIcons.h"
 #include "videocoder/core/windows/CodeFrmModels.h"
@@ -97,6 +98,10 @@ CodeFrm::CodeFrm(CodeEditor& editor, platform::Dialogs& dialogs, QWidget* parent
         connect(
             grid, &CodeFrmGrid::editKept, this, [this, grid] { showKeptEdit(grid); }, Qt::QueuedConnection);
     }
+
+    // A dialog only so that the workstation can show it modally: the window binds no Escape
+    // (a cell's editor takes it to drop its edit).
+    platform::leaveEscapeUnbound(*this);
 
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
                           [this](QWidget*, QWidget* focused) { leaveExitKeyToWindow(focused); });
@@ -252,8 +257,6 @@ bool CodeFrm::normalState() const {
 void CodeFrm::closeWindow() {
     close();
 }
-
-void CodeFrm::reject() {}
 
 void CodeFrm::closeEvent(QCloseEvent* event) {
     if (!commitEdit()) {

@@ -47,10 +47,6 @@ public:
     bool normalState() const override;
     void closeWindow() override;
 
-    // Escape is bound to nothing here (a cell's editor takes it to drop its edit): the dialog
-    // is one only so that the workstation can show it modally.
-    void reject() override;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
