@@ -365,7 +365,14 @@ void DataFrm::ShowCodesMnu_Click() {
     runLater(LaterItem::ShowCodesMnu);
 }
 
+bool DataFrm::takeCodeEditorEdit() {
+    return links().codeFrmGroups.takeOpenEdit(p_.dialogs);
+}
+
 void DataFrm::AdjustGridMnu_Click() {
+    if (!takeCodeEditorEdit()) {
+        return;
+    }
     reopenFieldCodeSet(g_, links());
     links().refreshDataGrid();
     refresh();
@@ -376,6 +383,9 @@ void DataFrm::FillInMnu_Click() {
 }
 
 void DataFrm::DataCleanupMnu_Click() {
+    if (!takeCodeEditorEdit()) {
+        return;
+    }
     ValidateCodes(g_, links());
 }
 

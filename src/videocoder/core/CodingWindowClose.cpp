@@ -13,6 +13,11 @@ bool closeCodingWindow(Globals& g, CoderLinks& links) {
     if (!window.exitWithoutSaving() && !window.takeOpenEdit(links.dialogs)) {
         return false;
     }
+    // The code-set editor goes with the data file: a text its cell refuses stops the close
+    // here, once, rather than after the data file has been saved and let go.
+    if (!window.exitWithoutSaving() && !links.codeFrmGroups.takeOpenEdit(links.dialogs)) {
+        return false;
+    }
     window.storePosition();
     if (!window.exitWithoutSaving() && dataChanged(g, links) && !SaveDataFile(g, links)) {
         return false;

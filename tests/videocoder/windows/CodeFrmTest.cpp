@@ -721,3 +721,45 @@ TEST(CodeFrm, AnEditOpenInTheEditorIsSavedWhenTheSetIsUnloadedFromOutsideOrThePr
 }
 
 } // namespace
+
+namespace {
+
+// A text the editor's cell refuses, left open while the person went to the coding window: the
+// commands there that read the set (Ctrl+J, the codes clean-up) and the coding window's close
+// take the edit first; each says the refusal once and stops, the data file still open and
+// unsaved, the text kept. Mended, the close saves both files with it.
+TEST(CodeFrm, TheCodingWindowsCloseAndItsCodeSetCommandsStopAtATextTheEditorRefuses) {
+    Coder c;
+    const std::string cod = c.openSample();
+    const std::string codBytes = textfile::readWholeFile(cod);
+    const std::string qvd = c.g.data.gFileName;
+    const std::string qvdBytes = textfile::readWholeFile(qvd);
+    c.g.data.gData.at(2, 1) = textfile::Value::ofText("Z"); // a change the close would save
+    QTableView* fg2 = c.showCodesGrid();
+    typeWithoutEnter(fg2, 1, 1, "Say \"hi\"");
+
+    const auto reopened = [&] { return editorOn(fg2, 1, 1) != nullptr; };
+    c.window.menuItem("AdjustGridMnu")->trigger();
+    ASSERT_TRUE(testsupport::waitFor(reopened));
+    c.window.menuItem("DataCleanupMnu")->trigger();
+    ASSERT_TRUE(testsupport::waitFor(reopened));
+    EXPECT_FALSE(vc::closeCodingWindow(c.g, c.links));
+    ASSERT_TRUE(testsupport::waitFor(reopened));
+    ASSERT_EQ(c.dialogs.boxes.size(), 3u) << "the refusal once for each";
+    for (const auto& box : c.dialogs.boxes) {
+        EXPECT_NE(box.text.find("cannot hold a double quote"), std::string::npos) << box.text;
+    }
+    EXPECT_EQ(c.g.open.gDataOpen, vc::kTrue);
+    EXPECT_EQ(textfile::readWholeFile(qvd), qvdBytes);
+    EXPECT_EQ(textfile::readWholeFile(cod), codBytes);
+    EXPECT_EQ(heldText(fg2, 1, 1), "Say \"hi\"");
+
+    QWidget* editor = editorOn(fg2, 1, 1);
+    editor->metaObject()->userProperty().write(editor, QStringLiteral("Says hi"));
+    EXPECT_TRUE(vc::closeCodingWindow(c.g, c.links));
+    EXPECT_EQ(c.dialogs.boxes.size(), 3u);
+    EXPECT_EQ(readBack(cod), (std::vector<std::string>{"L,Looks at toy,0", "T,Says hi,2", "Q,Quiet,2"}));
+    EXPECT_NE(textfile::readWholeFile(qvd), qvdBytes);
+}
+
+} // namespace
