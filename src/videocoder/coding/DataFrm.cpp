@@ -365,7 +365,14 @@ void DataFrm::ShowCodesMnu_Click() {
     runLater(LaterItem::ShowCodesMnu);
 }
 
+bool DataFrm::takeCodeEditorEdit() {
+    return links().codeFrmGroups.takeOpenEdit(p_.dialogs);
+}
+
 void DataFrm::AdjustGridMnu_Click() {
+    if (!takeCodeEditorEdit()) {
+        return;
+    }
     reopenFieldCodeSet(g_, links());
     links().refreshDataGrid();
     refresh();
@@ -376,6 +383,9 @@ void DataFrm::FillInMnu_Click() {
 }
 
 void DataFrm::DataCleanupMnu_Click() {
+    if (!takeCodeEditorEdit()) {
+        return;
+    }
     ValidateCodes(g_, links());
 }
 
@@ -481,11 +491,11 @@ void DataFrm::AutoSize(int col) {
 }
 
 // The selected codes, each in brackets unless it brings its own, go after the current
-// transcript row's codes.
+// transcript row's codes. Codes the cell refuses stay selected, the choice kept.
 void DataFrm::AddCodeBtn_Click() {
+    const std::vector<int> items = view_.selectedCodeItems();
     std::string added;
-    for (const int item : view_.selectedCodeItems()) {
-        view_.deselectCodeItem(item);
+    for (const int item : items) {
         const std::string code = g_.codeSet.gCodes.at(1, item + 1).asText();
         added += code.starts_with("[") ? code : "[" + code + "] ";
     }
@@ -493,6 +503,9 @@ void DataFrm::AddCodeBtn_Click() {
     const std::string codes = cell.asText() + added;
     if (!admitCell(g_.data, p_.dialogs, kCodesColumn, Row(), codes)) {
         return;
+    }
+    for (const int item : items) {
+        view_.deselectCodeItem(item);
     }
     cell = textfile::Value::ofText(codes);
     refresh();

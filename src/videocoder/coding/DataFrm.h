@@ -86,6 +86,7 @@ public:
     void storePosition() override;
     bool exitWithoutSaving() const override { return exitWithoutSaving_; }
     bool takeOpenEdit(platform::Dialogs& dialogs) override;
+    void dropOpenEdit() override { view_.endCellEdit(OpenEdit::Drop); }
 
     // The grid as the commands and the keys see it.
     int Row() const override;
@@ -172,6 +173,9 @@ private:
     void showPanel(int panel);
     void resetControls();
     void say(const std::string& text, const std::string& title);
+    // A code being typed in the code-set editor's window reaches the set before a command that
+    // reads the set; false when its cell refused the text (said in a box, the text kept).
+    bool takeCodeEditorEdit();
 
     Globals& g_;
     platform::Platform& p_;

@@ -39,6 +39,12 @@ DataFrmMenuItem dropsEdit(DataFrmMenuItem item) {
     item.openEdit = OpenEdit::Drop;
     return item;
 }
+// An item that may throw the changes away, or may not: it drops the cell edit itself once it
+// does.
+DataFrmMenuItem mayDropEdit(DataFrmMenuItem item) {
+    item.openEdit = OpenEdit::Leave;
+    return item;
+}
 Click mediaControl(int index) {
     return [index](DataFrm& f) { f.Command_Click(index); };
 }
@@ -48,7 +54,7 @@ std::vector<DataFrmMenuItem> buildItems() {
         item("FileMnu", "SaveMnu", "&Save", "Ctrl+S", [](DataFrm& f) { f.SaveMnu_Click(); }),
         item("FileMnu", "CloseMnu", "Save and &Close", "Ctrl+W", [](DataFrm& f) { f.CloseMnu_Click(); }),
         item("FileMnu", "SaveAsMnu", "Save &As...", "", [](DataFrm& f) { f.SaveAsMnu_Click(); }),
-        dropsEdit(
+        mayDropEdit(
             item("FileMnu", "RevertMnu", "Revert to Saved", "", [](DataFrm& f) { f.RevertMnu_Click(); })),
         separator("FileMnu", "sep10"),
         item("FileMnu", "PrintMnu", "Print...", "Ctrl+P", [](DataFrm& f) { f.PrintMnu_Click(); }),

@@ -305,9 +305,15 @@ void GridEditing::RevertMnu_Click() {
     CodingWindowModel& window = links_.dataFrm;
     OpenData before(g_, window);
     if (!OpenDataFile(g_, links_)) {
-        // The failure was said; what was open stays open, under its name.
+        // The failure was said; what was open stays open, under its name, a cell being
+        // edited with it.
         before.restore(g_, window);
-    } else if (view_.filterChecked()) {
+        refresh();
+        return;
+    }
+    // The saved rows are back: a cell still being edited is not entered over them.
+    window.port().dropOpenEdit();
+    if (view_.filterChecked()) {
         // The rows read are others than those the filter hid: it hides by what they hold.
         window.FG1.showAllRows();
         applyFilter();

@@ -163,13 +163,21 @@ bool CodeEditor::Form_Unload() {
 }
 
 void CodeEditor::Toolbar1_ButtonClick(int index) {
-    view_->commitEdit();
-    ToolbarAction(index);
+    if (takesEditFirst(index)) {
+        ToolbarAction(index);
+    }
 }
 
 void CodeEditor::MenuAction(int index) {
-    view_->commitEdit();
-    ToolbarAction(index);
+    if (takesEditFirst(index)) {
+        ToolbarAction(index);
+    }
+}
+
+// Revert drops the cell's edit once it has read the file, so a text the cell refuses does not
+// stop it; every other action takes the edit first and stops at a refusal.
+bool CodeEditor::takesEditFirst(int index) {
+    return index == kRevertAction || view_->commitEdit();
 }
 
 void CodeEditor::ToolbarAction(int index) {
@@ -255,7 +263,9 @@ void CodeEditor::open() {
 
 void CodeEditor::revert() {
     const std::string kept = table_.fileName();
-    if (!table_.open() && table_.fileName().empty()) {
+    if (table_.open()) {
+        view_->dropEdit(); // what was typed goes with the edits the file replaced
+    } else if (table_.fileName().empty()) {
         table_.fileName() = kept;
     }
     Form_Load();
@@ -295,7 +305,9 @@ void CodeEditor::tellRepeatedCodes() {
 }
 
 void CodeEditor::NewMnu_Click() {
-    view_->commitEdit();
+    if (!view_->commitEdit()) {
+        return;
+    }
     if (table_.differences().newEmptiesCodes) {
         newEmptySet();
     } else {
@@ -399,7 +411,9 @@ void CodeEditor::help() {
 }
 
 void CodeEditor::PrintMnu_Click() {
-    view_->commitEdit();
+    if (!view_->commitEdit()) {
+        return;
+    }
     platform::Printer& printer = p_.printer;
     if (!printer.setup()) {
         return;
@@ -419,8 +433,9 @@ void CodeEditor::PrintMnu_Click() {
 }
 
 void CodeEditor::ExitMnu_Click() {
-    view_->commitEdit();
-    view_->closeWindow();
+    if (view_->commitEdit()) {
+        view_->closeWindow();
+    }
 }
 
 bool CodeEditor::Fg2_KeyDown(int keyCode, int shift) {
@@ -472,16 +487,22 @@ bool CodeEditor::typeCell(int row, int field, const std::string& text) {
     return true;
 }
 
-void CodeEditor::takeOpenEdit(platform::Dialogs& refusals) {
+bool CodeEditor::takeOpenEdit(platform::Dialogs& refusals, bool drop) {
     if (view_ == nullptr) {
-        return;
+        return true;
     }
     struct Restore {
         platform::Dialogs*& to;
         ~Restore() { to = nullptr; }
     } restore{refusals_};
     refusals_ = &refusals;
-    view_->commitEdit();
+    if (view_->commitEdit()) {
+        return true;
+    }
+    if (drop) {
+        view_->dropEdit();
+    }
+    return false;
 }
 
 void CodeEditor::Fg3_CellEdited() {
@@ -492,10 +513,12 @@ std::string CodeEditor::groupDescription(int group) const {
     return loaded_ ? groups_.groupName(group) : std::string();
 }
 
-void CodeEditor::setGroupDescription(int group, const std::string& text) {
-    if (loaded_ && admitFieldText(refusals(), "The description of group " + std::to_string(group), text)) {
-        groups_.setGroupName(group, text);
+bool CodeEditor::setGroupDescription(int group, const std::string& text) {
+    if (!loaded_ || !admitFieldText(refusals(), "The description of group " + std::to_string(group), text)) {
+        return false;
     }
+    groups_.setGroupName(group, text);
+    return true;
 }
 
 } // namespace vc

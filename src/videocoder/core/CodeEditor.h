@@ -67,8 +67,11 @@ public:
     virtual int currentRow() const = 0;
     virtual int currentField() const = 0;
     virtual void setCurrentRow(int row) = 0;
-    // The cell being edited reaches the table.
-    virtual void commitEdit() = 0;
+    // The cell being edited reaches the table and its editor closes. False when the cell
+    // refused the text (its box said why): the editor is then open with the text as typed.
+    virtual bool commitEdit() = 0;
+    // The cell being edited closes without its text reaching the table.
+    virtual void dropEdit() = 0;
     // The grids show the table and the group names as they stand now.
     virtual void refreshCodes() = 0;
     virtual void refreshGroups() = 0;
@@ -105,7 +108,9 @@ public:
 
     // One action per toolbar index 1..14; anything else does nothing.
     void ToolbarAction(int index);
-    // The cell being edited first reaches the table.
+    // The cell being edited first reaches the table; a text its cell refuses stops these
+    // commands, kept in the cell's editor. Revert instead drops the edit once it has read the
+    // file (a revert that does not happen keeps it).
     void Toolbar1_ButtonClick(int index);
     void MenuAction(int index); // Open 1 ... Insert Row 9, Revert 11
     void NewMnu_Click();
@@ -120,13 +125,16 @@ public:
     // cell keeps what it held; false then. A text the cell already holds is never refused.
     bool typeCell(int row, int field, const std::string& text);
     // The cell being edited reaches the table, a refusal said through `refusals` rather than
-    // the person's boxes (at the program's end nobody may be there to answer).
-    void takeOpenEdit(platform::Dialogs& refusals);
+    // the person's boxes (at the program's end nobody may be there to answer). False when the
+    // cell refused the text: it stays in the cell's editor, or with `drop` (the program ends)
+    // the editor closes without it.
+    bool takeOpenEdit(platform::Dialogs& refusals, bool drop = false);
 
     // The group grid's rows 1..49, column 1, while loaded ("" otherwise).
     std::string groupDescription(int group) const;
-    // Refused with a box, as a code is, when the text holds a double quote or a line end.
-    void setGroupDescription(int group, const std::string& text);
+    // Refused with a box, as a code is, when the text holds a double quote or a line end;
+    // false then, and while not loaded.
+    bool setGroupDescription(int group, const std::string& text);
     CodeTableBinding& table() { return table_; }
 
 private:
@@ -137,6 +145,7 @@ private:
     void addRow();
     void insertRow(int row);
     void revert();
+    bool takesEditFirst(int index);
     void eraseAll();
     void help();
     void newEmptySet();

@@ -296,7 +296,9 @@ CodeEditorUnload unloadCodeEditor(Globals& g, CoderLinks& links) {
     if (!links.codeFrmGroups.loaded()) {
         return CodeEditorUnload::Unloaded;
     }
-    links.codeFrmGroups.takeOpenEdit(links.dialogs);
+    if (!links.codeFrmGroups.takeOpenEdit(links.dialogs)) {
+        return CodeEditorUnload::Cancelled; // the refused text stays in the editor to be mended
+    }
     if (codeSetChanged(g, links)) {
         switch (saveCodeFile(g, links)) {
         case Saved::Cancelled:

@@ -72,7 +72,8 @@ enum class CodeEditorUnload { Unloaded, Cancelled, Failed };
 // The code-set editor unloads: saves the code set when it was changed, then clears gCodeOpen,
 // the file name, the table and the descriptions. When the save did not happen (its name
 // dialog cancelled, or the write failed) the editor stays loaded with its codes and the
-// result says which. Nothing happens when not loaded.
+// result says which; a text its open cell refused (the box says why) is Cancelled, the text
+// kept in the cell's editor and nothing written. Nothing happens when not loaded.
 CodeEditorUnload unloadCodeEditor(Globals& g, CoderLinks& links);
 // The editor unloads without saving: its codes and descriptions go.
 void discardCodeEditor(Globals& g, CoderLinks& links);

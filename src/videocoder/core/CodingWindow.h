@@ -107,6 +107,8 @@ public:
     // A cell still being edited goes into its cell through the checks of Enter, a refusal
     // said through `dialogs`: false when it was refused and the editor keeps the text.
     virtual bool takeOpenEdit(platform::Dialogs& /*dialogs*/) { return true; }
+    // A cell still being edited closes, its cell keeping what it held.
+    virtual void dropOpenEdit() {}
 };
 
 class CodingWindowModel {

@@ -13,6 +13,11 @@ bool closeCodingWindow(Globals& g, CoderLinks& links) {
     if (!window.exitWithoutSaving() && !window.takeOpenEdit(links.dialogs)) {
         return false;
     }
+    // The code-set editor goes with the data file: a text its cell refuses stops the close
+    // here, once, rather than after the data file has been saved and let go.
+    if (!window.exitWithoutSaving() && !links.codeFrmGroups.takeOpenEdit(links.dialogs)) {
+        return false;
+    }
     window.storePosition();
     if (!window.exitWithoutSaving() && dataChanged(g, links) && !SaveDataFile(g, links)) {
         return false;
@@ -53,11 +58,13 @@ bool keepWorkAtTermination(Globals& g, CoderLinks& links, std::ostream& log) {
     CoderLinks quiet{unattended, links.dataFrm, links.codeFrmGroups, links.RefreshDataGrid};
     if (g.open.gDataOpen != kFalse) {
         // The text typed into a cell is saved with the rest; one the cell cannot hold is told
-        // in the log and left out.
+        // in the log and left out, its editor closed so that nothing checks it again as the
+        // program ends.
         links.dataFrm.port().takeOpenEdit(unattended);
+        links.dataFrm.port().dropOpenEdit();
     }
     AutoSaveTimer_Timer(g, quiet);
-    links.codeFrmGroups.takeOpenEdit(unattended);
+    links.codeFrmGroups.takeOrDropOpenEdit(unattended);
     if (g.open.gCodeOpen != kFalse && !g.codeSet.gCodeFileName.empty() && codeSetChanged(g, quiet)) {
         SaveCodeFile(g, quiet);
     }

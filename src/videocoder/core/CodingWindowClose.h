@@ -25,9 +25,10 @@ void AutoSaveTimer_Timer(Globals& g, CoderLinks& links);
 
 // The program told by the system to end (SIGTERM, SIGHUP at a logout) keeps the work as Exit
 // would, with nobody there to ask: the data file as an autosave tick keeps it, a named code
-// set changed in the editor saved, and the data file's lock given back. What a box would have
-// said goes to `log`. While an open or save of the data file runs (waiting at its dialog or
-// box) nothing is done yet: false, and the caller asks again once it returned.
+// set changed in the editor saved, and the data file's lock given back; a cell still being
+// edited is closed once its text was taken. What a box would have said goes to `log`. While an open or save
+// of the data file runs (waiting at its dialog or box) nothing is done yet: false, and the caller asks again
+// once it returned.
 bool keepWorkAtTermination(Globals& g, CoderLinks& links, std::ostream& log);
 
 } // namespace vc

@@ -34,19 +34,26 @@ public:
     void onUnload(std::function<void()> call) { onUnload_ = std::move(call); }
     // A cell still being edited in the editor's window goes into the set, its refusal (a text
     // the cell cannot hold) said through `refusals`; a close or save from outside the window
-    // moves no focus that would end it.
-    void takeOpenEdit(platform::Dialogs& refusals) {
-        if (loaded_ && onTakeOpenEdit_) {
-            onTakeOpenEdit_(refusals);
-        }
+    // moves no focus that would end it. False when the cell refused the text, which the
+    // editor keeps for the person to mend.
+    bool takeOpenEdit(platform::Dialogs& refusals) { return takeEdit(refusals, false); }
+    // The same as the program ends: a refused text is left out and the cell's editor closes,
+    // so that nothing checks it again while the windows go.
+    void takeOrDropOpenEdit(platform::Dialogs& refusals) { takeEdit(refusals, true); }
+    // The window's side of both: (refusals, drop a refused text) -> taken.
+    void onTakeOpenEdit(std::function<bool(platform::Dialogs&, bool)> call) {
+        onTakeOpenEdit_ = std::move(call);
     }
-    void onTakeOpenEdit(std::function<void(platform::Dialogs&)> call) { onTakeOpenEdit_ = std::move(call); }
 
 private:
+    bool takeEdit(platform::Dialogs& refusals, bool drop) {
+        return !loaded_ || !onTakeOpenEdit_ || onTakeOpenEdit_(refusals, drop);
+    }
+
     std::array<std::string, kCodeGroups> descriptions_;
     bool loaded_ = false;
     std::function<void()> onUnload_;
-    std::function<void(platform::Dialogs&)> onTakeOpenEdit_;
+    std::function<bool(platform::Dialogs&, bool)> onTakeOpenEdit_;
 };
 
 } // namespace vc

@@ -399,8 +399,16 @@ void MainFrm::storePosition() {
     g_.settings.gMainWidth = p.width;
 }
 
+// A text still typed into a cell of the coding grid or the code-set editor goes into its cell
+// before anything closes; one its cell refuses was said in its box and keeps the program as it
+// is, with the editor open on the text: no save was tried, so none failed.
+bool MainFrm::takeOpenEdits() {
+    return (!on(g_.open.gDataOpen) || links_.dataFrm.port().takeOpenEdit(links_.dialogs)) &&
+           links_.codeFrmGroups.takeOpenEdit(links_.dialogs);
+}
+
 void MainFrm::ExitMnu_Click() {
-    if (!unloadVideo() || !unloadCode() || !unloadData()) {
+    if (!takeOpenEdits() || !unloadVideo() || !unloadCode() || !unloadData()) {
         return;
     }
     if (!view_.minimisedOrMaximised()) {
@@ -411,7 +419,7 @@ void MainFrm::ExitMnu_Click() {
 }
 
 bool MainFrm::Form_Unload() {
-    if (!unloadData() || !unloadVideo() || !unloadCode()) {
+    if (!takeOpenEdits() || !unloadData() || !unloadVideo() || !unloadCode()) {
         return false;
     }
     storePosition();

@@ -101,6 +101,7 @@ private:
     void runImport(const std::function<bool()>& import, const std::string& name);
     void showDataFrm(bool withCaption);
     bool codeEditorMissing();
+    bool takeOpenEdits();
     bool discardAfterFailedSave(const std::string& what, const std::string& path);
     bool unloadVideo();
     bool unloadCode();

@@ -3,6 +3,7 @@
 #include "platform/SavedFile.h"
 #include "textfile/Paths.h"
 #include "textfile/RunError.h"
+#include "textfile/UnwrittenFile.h"
 #include "workstation/core/ListFile.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 namespace ws {
 namespace {
 
+using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 
@@ -74,9 +76,10 @@ void ListEditSession::saveList(bool askForName) {
         platform::saveKeptFile(dialogs_, ListName,
                                listFileBytes(listOfLists ? kListFilesList : kEventFilesList, entries));
         ListChanged = false;
-    } catch (const textfile::RunError&) {
+    } catch (const textfile::RunError& error) {
         dialogs_.beep();
-        dialogs_.messageBox("Error Saving " + ListName + "\r", "ERROR!", Buttons::OK, Icon::None);
+        dialogs_.messageBox(textfile::withUnwrittenFile("Error Saving " + ListName, &error), "ERROR!",
+                            Buttons::OK, Icon::None);
         DialogCancelled = true;
         SaveFailed = true;
     }
@@ -145,14 +148,18 @@ void ListEditSession::saveAs() {
 }
 
 bool ListEditSession::exit() {
-    if (ListChanged) {
-        SaveList();
-        // A save that did not happen (its name cancelled, or the write failed) keeps the list.
-        if (ListChanged) {
-            return false;
-        }
+    if (!ListChanged) {
+        return true;
     }
-    return true;
+    SaveList();
+    if (!ListChanged) {
+        return true;
+    }
+    // The save did not happen (its name cancelled, or the write failed): the window is modal,
+    // so keeping it with no way out would hold the whole workstation until the list is saved.
+    // The person says whether the list may go; the answer that keeps it is the default.
+    return dialogs_.messageBox(kCloseUnsavedQuestion, kCloseUnsavedTitle, Buttons::YesNo, Icon::None,
+                               Answer::No) == Answer::Yes;
 }
 
 void ListEditSession::addFile() {

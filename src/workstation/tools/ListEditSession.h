@@ -9,6 +9,10 @@
 
 namespace ws {
 
+// The question a close asks when the changed list's save did not happen.
+inline constexpr const char* kCloseUnsavedQuestion = "Close the list without saving it?";
+inline constexpr const char* kCloseUnsavedTitle = "List Editor";
+
 class ListEditSession {
 public:
     explicit ListEditSession(platform::Dialogs& dialogs) : dialogs_(dialogs) {}
@@ -32,8 +36,9 @@ public:
     void newList();
     void open();
     void saveAs();
-    // Saves a changed list before the window goes; false when the window must stay because
-    // that save did not happen (its name cancelled, or the write failed): the list is kept.
+    // Saves a changed list before the window goes. When that save did not happen (its name
+    // cancelled, or the write failed) asks whether to close without it: false when the person
+    // keeps the list, and the window must stay.
     bool exit();
     void addFile();
     void dropFiles(const std::vector<std::string>& paths);

@@ -124,6 +124,17 @@ TEST(DataFrmLoad, ATranscriptSharesItsPanelWithTheCodeListAndAddCodeAppendsBrack
     rig.window.AddCodeBtn()->click();
     EXPECT_EQ(rig.g.data.gData.at(2, 1).asText(), "[X] [L] [Q] ");
     EXPECT_TRUE(rig.window.List1()->selectedItems().empty());
+
+    // A code the cell cannot hold (an older set's) is refused, and the choice stays made.
+    rig.g.codeSet.gCodes.at(1, 2) = textfile::Value::ofText("T,LOUD");
+    rig.window.List1()->item(1)->setSelected(true);
+    rig.newBoxes();
+    rig.window.AddCodeBtn()->click();
+    EXPECT_EQ(rig.newBoxes(),
+              std::vector<std::string>{"Row 1, column 2 cannot hold a comma: the data file would not "
+                                       "open again to the same cells. The text was not entered."});
+    EXPECT_EQ(rig.g.data.gData.at(2, 1).asText(), "[X] [L] [Q] ");
+    EXPECT_EQ(rig.window.List1()->selectedItems().size(), 1);
 }
 
 // Each case opens the study, edits a cell, does something to close the window, and says

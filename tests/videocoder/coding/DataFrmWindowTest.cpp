@@ -405,7 +405,7 @@ TEST(DataFrmWindow, TheGridGivesItsSelectionAsARangeAndAsClipText) {
 namespace {
 
 // Text the data file could not hold is refused as it is typed or pasted: a box names the
-// character and the cell, and the cells keep what they held.
+// character and the cell, and the cells keep what they held (a typed text stays in its editor).
 TEST(DataFrmWindow, TypedOrPastedTextTheFileCannotHoldIsRefused) {
     ItemRun run(false);
     run.rig.window.show();
@@ -424,6 +424,12 @@ TEST(DataFrmWindow, TypedOrPastedTextTheFileCannotHoldIsRefused) {
               "Row 2, column 1 cannot hold a comma: the data file would not open again to the same cells. "
               "The text was not entered.");
     EXPECT_EQ(run.rig.dialogs.boxes.back().title, "Vintrosa");
+    // The editor keeps the text to be mended; Escape gives it up.
+    ASSERT_EQ(grid->indexWidget(grid->currentIndex()), line);
+    EXPECT_EQ(line->text(), "00:00:06,50");
+    QTest::keyClick(line, Qt::Key_Escape);
+    EXPECT_EQ(grid->indexWidget(grid->currentIndex()), nullptr);
+    EXPECT_EQ(run.rig.g.data.gData.at(1, 2).asText(), "00:00:06.00");
 
     // The same text pasted with Ctrl+V: nothing of the paste is written.
     run.rig.sim.scripted.clipboard.setText("x\t\"y\"");

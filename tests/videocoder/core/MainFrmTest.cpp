@@ -506,6 +506,36 @@ TEST(MainFrmExit, UnloadsTheWindowsInEachRoadsOrder) {
     }
 }
 
+// A text the code-set editor's cell refuses stops Exit and the main window's close after its
+// one box, before anything is unloaded: no save was tried, so no "was not saved" question
+// follows, and the data file stays open and unsaved.
+TEST(MainFrmExit, ARefusedTextInTheCodeSetEditorStopsItWithNoOtherQuestion) {
+    for (const bool byMenu : {true, false}) {
+        Coder c;
+        const std::string file = c.dataFile("a.qvd");
+        const std::string before = textfile::readWholeFile(file);
+        c.mainFrm.Form_Load(file);
+        c.g.data.gData.at(2, 1) = textfile::Value::ofText("Z");
+        c.coder.codeFrmGroups.touch(c.g);
+        c.coder.codeFrmGroups.onTakeOpenEdit([](platform::Dialogs& refusals, bool) {
+            refusals.messageBox("refused", "Vintrosa", Buttons::OK, Icon::Exclamation);
+            return false;
+        });
+        const std::size_t boxesBefore = c.dialogs.boxes.size();
+        if (byMenu) {
+            c.mainFrm.ExitMnu_Click();
+        } else {
+            EXPECT_FALSE(c.mainFrm.Form_Unload());
+        }
+        ASSERT_EQ(c.dialogs.boxes.size(), boxesBefore + 1) << byMenu;
+        EXPECT_EQ(c.dialogs.boxes.back().text, "refused");
+        EXPECT_EQ(c.g.open.gDataOpen, vc::kTrue);
+        EXPECT_EQ(c.g.open.gCodeOpen, vc::kTrue);
+        EXPECT_EQ(textfile::readWholeFile(file), before);
+        EXPECT_NE(c.log.back(), "end");
+    }
+}
+
 // A save that fails at Exit names the file and the system's reason, then offers a way out:
 // No keeps the program open with the data, Yes closes without them.
 TEST(MainFrmExit, FailedSaveOffersToDiscardOrKeepTheProgramOpen) {

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -33,7 +34,9 @@
 namespace {
 
 struct Coder : vctest::WiredCoder {
-    vc::CodeFrmWindows codeFrm{g, links, platform.platform};
+    // Held aside so that a test can let the windows go as the program's end does.
+    std::optional<vc::CodeFrmWindows> ownCodeFrm{std::in_place, g, links, platform.platform};
+    vc::CodeFrmWindows& codeFrm = *ownCodeFrm;
 
     Coder() {
         window.controller().later().set(vc::LaterItem::ShowCodesMnu,
@@ -126,9 +129,24 @@ TEST(CodeFrm, GroupColumnPicksFromItsList) {
         << "the cell being edited reached the table before the save";
 }
 
+// The cell's editor open on a cell, or nullptr, and the text it holds.
+QWidget* editorOn(QTableView* grid, int row, int column) {
+    return grid->indexWidget(grid->model()->index(row, column));
+}
+QString heldText(QTableView* grid, int row, int column) {
+    QWidget* editor = editorOn(grid, row, column);
+    return editor == nullptr ? QString() : editor->metaObject()->userProperty().read(editor).toString();
+}
+bool focusedIn(QWidget* widget) {
+    QWidget* focused = QApplication::focusWidget();
+    return widget != nullptr && focused != nullptr && (focused == widget || widget->isAncestorOf(focused));
+}
+
 // Types into the group cell of the first code as a person does: the first key reaches the
-// grid and opens the cell's list, which has the focus for the other keys and Enter.
-void typeGroup(QTableView* fg2, const QString& typed) {
+// grid and opens the cell's list, which has the focus for the other keys and Enter. Returns once
+// the grid has taken the list's text (the list closed) or refused it (a box said so).
+void typeGroup(QTableView* fg2, const QString& typed, const testsupport::ScriptedDialogs& dialogs) {
+    const std::size_t boxes = dialogs.boxes.size();
     const QModelIndex cell = fg2->model()->index(0, 2);
     fg2->setCurrentIndex(cell);
     QTest::keyClicks(fg2, typed.left(1));
@@ -138,12 +156,13 @@ void typeGroup(QTableView* fg2, const QString& typed) {
     QTest::keyClicks(list, typed.mid(1));
     QTest::keyClick(list, Qt::Key_Return);
     // The grid takes the list's text once the list has handled the key.
-    ASSERT_TRUE(testsupport::waitFor([&] { return fg2->indexWidget(cell) == nullptr; }));
+    ASSERT_TRUE(testsupport::waitFor(
+        [&] { return fg2->indexWidget(cell) == nullptr || dialogs.boxes.size() > boxes; }));
 }
 
 // Each group from 0 to 48 typed over each group that starts with the same digit is kept as
 // typed, never the next entry of the list that starts with the digit; a number outside the
-// list is refused with one box, and the cell keeps its group.
+// list is refused with one box, and the cell keeps its group, the number kept in its list.
 TEST(CodeFrm, GroupTypedIntoTheCellIsKeptAsTypedAndOneOutsideTheListRefused) {
     Coder c;
     c.openSample();
@@ -162,7 +181,7 @@ TEST(CodeFrm, GroupTypedIntoTheCellIsKeptAsTypedAndOneOutsideTheListRefused) {
             }
             group = textfile::Value::ofText(heldText);
             frm.refreshCodes();
-            typeGroup(fg2, QString::fromStdString(typedText));
+            typeGroup(fg2, QString::fromStdString(typedText), c.dialogs);
             if (group.asText() != typedText || c.cell("Fg2", 0, 2) != typedText) {
                 wrong.push_back(typedText + " over " + heldText + " gave " + group.asText());
             }
@@ -173,14 +192,14 @@ TEST(CodeFrm, GroupTypedIntoTheCellIsKeptAsTypedAndOneOutsideTheListRefused) {
 
     group = textfile::Value::ofText("12");
     frm.refreshCodes();
-    typeGroup(fg2, "49");
+    typeGroup(fg2, "49", c.dialogs);
     ASSERT_EQ(c.dialogs.boxes.size(), 1u);
     EXPECT_EQ(c.dialogs.boxes[0].text,
               "The group of code 1 must be a number from 0 to 48; \"49\" was not kept.");
     EXPECT_EQ(c.dialogs.boxes[0].title, "Invalid Group");
     EXPECT_EQ(group, textfile::Value::ofText("12"));
     EXPECT_EQ(c.cell("Fg2", 0, 2), "12");
-    EXPECT_EQ(fg2->indexWidget(fg2->model()->index(0, 2)), nullptr) << "the edit ended";
+    EXPECT_EQ(heldText(fg2, 0, 2), "49") << "the list stays open with the number typed";
 }
 
 // Ctrl+S saves; Ctrl+X is Exit, which saves and closes; the clipboard keys work on the grid.
@@ -211,15 +230,19 @@ TEST(CodeFrm, KeysSaveExitAndCopy) {
     EXPECT_NE(textfile::readWholeFile(cod).find("\"Z\",\"T\",2"), std::string::npos);
 }
 
-// The code file as the program reads it back: code, description and group of each code.
-std::vector<std::string> readBack(const std::string& path) {
+// The code file as the program reads it back: code, description and group of each code, and
+// the descriptions of the groups.
+std::vector<std::string> readBack(const std::string& path, std::vector<std::string>* groups = nullptr) {
     vc::CodeSet codes;
-    std::vector<std::string> groups;
-    vc::readCodeFile(textfile::readWholeFile(path), codes, groups);
+    std::vector<std::string> descriptions;
+    vc::readCodeFile(textfile::readWholeFile(path), codes, descriptions);
     std::vector<std::string> rows;
     for (int row = 1; row <= codes.gCodeCount; ++row) {
         rows.push_back(codes.gCodes.at(1, row).asText() + "," + codes.gCodes.at(2, row).asText() + "," +
                        codes.gCodes.at(3, row).asText());
+    }
+    if (groups != nullptr) {
+        *groups = descriptions;
     }
     return rows;
 }
@@ -264,6 +287,148 @@ TEST(CodeFrm, CtrlXInACellsEditorSavesTheEditAndCloses) {
         EXPECT_EQ(readBack(cod), k.saved);
         EXPECT_TRUE(c.dialogs.boxes.empty());
     }
+}
+
+// A text its cell cannot hold, whatever ended the edit (a key, a click on another cell, a
+// command of the window, or a command after a menu or another window had the focus): the box
+// once, then the cell's editor open again on that cell with the text as typed and the focus;
+// the command stopped and the code file byte for byte as it was. Mended there, it is saved.
+TEST(CodeFrm, ATextTheCellRefusesStaysInItsEditorWhateverEndsTheEdit) {
+    struct Text {
+        const char* grid;
+        int row, column;
+        QString typed;
+        std::string box, title;
+        QString mended;
+        std::string saved; // the code's row, or the group's description, read back
+    };
+    const std::vector<Text> texts = {
+        {"Fg2", 1, 0, "TALK,LOUD",
+         "Row 2, column Code cannot hold a comma: no cell of the coding grid could hold the code. The text "
+         "was "
+         "not entered.",
+         "Invalid Text", "TALK_LOUD", "TALK_LOUD,Talks,2"},
+        {"Fg2", 1, 2, "Talks loudly",
+         "The group of code 2 must be a number from 0 to 48; \"Talks loudly\" was not kept.", "Invalid Group",
+         "5", "T,Talks,5"},
+        {"Fg3", 2, 1, "Say \"hi\"",
+         "The description of group 2 cannot hold a double quote: the code file would not open again to the "
+         "same codes. The text was not entered.",
+         "Invalid Text", "Say hi", "Say hi"},
+    };
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        return [k, m](Coder&, QTableView*) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+    };
+    const std::vector<std::pair<const char*, std::function<void(Coder&, QTableView*)>>> ends = {
+        {"Enter", key(Qt::Key_Return)},
+        {"Tab", key(Qt::Key_Tab)},
+        {"a click on another cell",
+         [](Coder&, QTableView* grid) {
+             const QPoint at = grid->visualRect(grid->model()->index(0, 1)).center();
+             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+         }},
+        {"a click on the other tab",
+         [](Coder& c, QTableView* grid) {
+             QTabBar* bar = c.frm().findChild<QTabWidget*>("TabStrip1")->tabBar();
+             const int other = grid->objectName() == "Fg2" ? 1 : 0;
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(other).center());
+         }},
+        {"Ctrl+X", key(Qt::Key_X, Qt::ControlModifier)},
+        {"Ctrl+S", key(Qt::Key_S, Qt::ControlModifier)},
+        {"the window's close", [](Coder& c, QTableView*) { EXPECT_FALSE(c.frm().close()); }},
+        {"the toolbar's Open",
+         [](Coder& c, QTableView*) {
+             auto* toolbar = c.frm().findChild<QToolBar*>("Toolbar1");
+             QTest::mouseClick(toolbar->widgetForAction(c.frm().findChild<QAction*>("Button1")),
+                               Qt::LeftButton);
+         }},
+        {"Alt+F, then Save",
+         [](Coder& c, QTableView*) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+             ASSERT_TRUE(testsupport::waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+             EXPECT_TRUE(c.dialogs.boxes.empty()) << "the menu ended no edit";
+             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
+         }},
+        {"another window, then Ctrl+S",
+         [](Coder& c, QTableView* grid) {
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(testsupport::waitFor([&] { return other.isActiveWindow(); }));
+             EXPECT_TRUE(c.dialogs.boxes.empty()) << "the other window ended no edit";
+             EXPECT_NE(grid->indexWidget(grid->currentIndex()), nullptr);
+             c.frm().activateWindow();
+             ASSERT_TRUE(testsupport::waitFor([&] { return c.frm().isActiveWindow(); }));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+         }},
+    };
+    for (const Text& t : texts) {
+        for (const auto& [how, end] : ends) {
+            SCOPED_TRACE(t.typed.toStdString() + ", " + how);
+            Coder c;
+            const std::string cod = c.openSample();
+            const std::string original = textfile::readWholeFile(cod);
+            c.showCodesGrid();
+            QTableView* grid = c.grid(t.grid);
+            c.frm().findChild<QTabWidget*>("TabStrip1")->setCurrentWidget(grid);
+            grid->setFocus();
+            typeWithoutEnter(grid, t.row, t.column, t.typed);
+            end(c, grid);
+
+            ASSERT_TRUE(testsupport::waitFor([&] { return focusedIn(editorOn(grid, t.row, t.column)); }))
+                << "the editor is open again with the focus";
+            ASSERT_EQ(c.dialogs.boxes.size(), 1u);
+            EXPECT_EQ(c.dialogs.boxes[0].text, t.box);
+            EXPECT_EQ(c.dialogs.boxes[0].title, t.title);
+            EXPECT_EQ(c.dialogs.boxes[0].buttons, platform::Buttons::OK);
+            EXPECT_EQ(heldText(grid, t.row, t.column), t.typed);
+            EXPECT_EQ(grid->currentIndex(), grid->model()->index(t.row, t.column));
+            EXPECT_TRUE(c.frm().isVisible());
+            EXPECT_TRUE(grid->isVisible()) << "its tab is shown";
+            EXPECT_TRUE(c.dialogs.openRequests.empty());
+            EXPECT_EQ(textfile::readWholeFile(cod), original);
+
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), t.mended);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            std::vector<std::string> groups;
+            const std::vector<std::string> codes = readBack(cod, &groups);
+            EXPECT_EQ(t.grid == std::string("Fg3") ? groups.at(2) : codes.at(1), t.saved);
+            EXPECT_EQ(c.dialogs.boxes.size(), 1u);
+        }
+    }
+}
+
+// Escape is the one key that drops an edit, a refused text's among them, and Revert the one
+// command; on the grid Escape does nothing: the window binds no Escape of its own, so it
+// neither closes nor saves.
+TEST(CodeFrm, EscapeAndRevertDropTheCellsEditAndNothingElseDoes) {
+    Coder c;
+    const std::string cod = c.openSample();
+    const std::string original = textfile::readWholeFile(cod);
+    QTableView* fg2 = c.showCodesGrid();
+    typeWithoutEnter(fg2, 1, 0, "TALK,LOUD");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !c.dialogs.boxes.empty(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return focusedIn(editorOn(fg2, 1, 0)); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(testsupport::waitFor([&] { return editorOn(fg2, 1, 0) == nullptr; }));
+    EXPECT_EQ(c.cell("Fg2", 1, 0), "T");
+
+    c.g.codeSet.gCodes.at(1, 3) = textfile::Value::ofText("Z"); // a change Escape must not save
+    QTest::keyClick(fg2, Qt::Key_Escape);
+    EXPECT_TRUE(c.frm().isVisible());
+    EXPECT_EQ(c.g.open.gCodeOpen, vc::kTrue);
+    EXPECT_EQ(textfile::readWholeFile(cod), original);
+    EXPECT_EQ(c.dialogs.boxes.size(), 1u);
+
+    typeWithoutEnter(fg2, 1, 0, "TALK,LOUD");
+    auto* toolbar = c.frm().findChild<QToolBar*>("Toolbar1");
+    QTest::mouseClick(toolbar->widgetForAction(c.frm().findChild<QAction*>("Button11")), Qt::LeftButton);
+    EXPECT_EQ(editorOn(fg2, 1, 0), nullptr);
+    EXPECT_EQ(c.cell("Fg2", 1, 0), "T");
+    EXPECT_EQ(c.cell("Fg2", 2, 0), "Q") << "the file's codes are back";
+    EXPECT_EQ(c.dialogs.boxes.size(), 1u);
 }
 
 // The toolbar's Open ("Opens a Code File (Saves the Current File)") saves the edited set
@@ -325,11 +490,22 @@ TEST(CodeFrm, OpenSavesTheEditedSetFirstAndStopsWhenThatSaveDoesNotHappen) {
 }
 
 // A data file opened while the editor holds another set: the header's set takes the editor's
-// place only once the editor's edits are saved; a save that does not happen keeps the editor,
-// its set and its edits, and the data file opens without its own set.
+// place only once the editor's edits are saved; a save that does not happen, or a text still in
+// a cell's editor that the cell refuses, keeps the editor, its set and its edits, and the data
+// file opens without its own set.
 TEST(CodeFrm, ADataFileOpenedOverAnEditedSetSavesItFirstOrLeavesItInTheEditor) {
-    for (const bool readOnly : {false, true}) {
-        SCOPED_TRACE(readOnly ? "a set that may not be written" : "a named set");
+    struct Case {
+        const char* how;
+        bool readOnly;
+        QString leftInCode; // typed into the code cell, no Enter
+    };
+    const std::vector<Case> cases = {
+        {"a named set", false, ""},
+        {"a set that may not be written", true, ""},
+        {"a code its cell refuses left in the editor", false, "M,N"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.how);
         Coder c;
         const std::string data = c.writeSample();
         const std::string mine = c.scratch.file("mine.cod");
@@ -341,29 +517,34 @@ TEST(CodeFrm, ADataFileOpenedOverAnEditedSetSavesItFirstOrLeavesItInTheEditor) {
         typeWithoutEnter(fg2, 0, 1, "Mine edited");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_TRUE(testsupport::waitFor([&] { return c.cell("Fg2", 0, 1) == "Mine edited"; }));
+        if (!k.leftInCode.isEmpty()) {
+            typeWithoutEnter(fg2, 0, 0, k.leftInCode);
+        }
+        const std::string before = textfile::readWholeFile(mine);
 
         std::optional<testsupport::RefusedWrites> refused;
-        if (readOnly) {
+        if (k.readOnly) {
             refused.emplace();
         }
         c.g.data.gFileName = data;
         EXPECT_TRUE(vc::OpenDataFile(c.g, c.links));
         refused.reset();
 
-        if (!readOnly) {
+        if (!k.readOnly && k.leftInCode.isEmpty()) {
             EXPECT_EQ(readBack(mine), std::vector<std::string>{"M,Mine edited,3"});
             EXPECT_EQ(c.g.codeSet.gCodeFileName, c.sampleCodeSetPath());
             EXPECT_EQ(c.g.codeSet.gCodeCount, 3);
             EXPECT_FALSE(frm.isVisible());
             EXPECT_TRUE(c.dialogs.boxes.empty());
-        } else {
-            EXPECT_EQ(readBack(mine), std::vector<std::string>{"M,Mine,3"});
-            EXPECT_EQ(c.g.codeSet.gCodeFileName, mine);
-            EXPECT_TRUE(frm.isVisible());
-            EXPECT_EQ(frm.windowTitle(), "Code File Editor (mine.cod)");
-            EXPECT_EQ(c.cell("Fg2", 0, 1), "Mine edited") << "the edit is kept";
-            ASSERT_EQ(c.dialogs.boxes.size(), 1u) << "the failed save says so";
+            continue;
         }
+        EXPECT_EQ(textfile::readWholeFile(mine), before);
+        EXPECT_EQ(c.g.codeSet.gCodeFileName, mine);
+        EXPECT_TRUE(frm.isVisible());
+        EXPECT_EQ(frm.windowTitle(), "Code File Editor (mine.cod)");
+        EXPECT_EQ(c.cell("Fg2", 0, 1), "Mine edited") << "the edit is kept";
+        EXPECT_EQ(heldText(fg2, 0, 0), k.leftInCode) << "the refused text is kept in its editor";
+        ASSERT_EQ(c.dialogs.boxes.size(), 1u) << "the failed save, or the refusal, says so once";
     }
 }
 
@@ -484,52 +665,101 @@ namespace {
 
 // A cell still being edited in the editor when the set is unloaded from outside its window (the
 // coding window's close, the main window's Exit) or the system ends the program: no focus moves
-// to end the edit, yet the set is saved with it; a text the cell cannot hold is told, at the
-// end in the log, and the set saved without it.
+// to end the edit, yet the set is saved with it. A text the cell cannot hold stops the unload
+// after its box, kept in the cell's editor with nothing written; at the program's end it is
+// told in the log and left out, the rest saved, and its editor closed so that nothing checks it
+// again as the windows go.
 TEST(CodeFrm, AnEditOpenInTheEditorIsSavedWhenTheSetIsUnloadedFromOutsideOrTheProgramEnds) {
     struct Case {
         const char* how;
         QString typed;
         bool atTermination;
-        std::vector<std::string> saved;
-        std::string told; // in a box, or in the termination's log
+        std::vector<std::string> saved; // empty: nothing written
     };
     const std::string refusal = "Row 2, column Description cannot hold a double quote";
     const std::vector<Case> cases = {
-        {"unloaded", "Chats", false, {"L,Looks at toy,0", "T,Chats,2", "Q,Quiet,2"}, ""},
-        {"ended", "Chats", true, {"L,Looks at toy,0", "T,Chats,2", "Q,Quiet,2"}, ""},
-        {"unloaded, refused", "Say \"hi\"", false, {"L,Looks at toy,0", "T,Talks,2", "Q,Quiet,2"}, refusal},
-        {"ended, refused", "Say \"hi\"", true, {"L,Looks at toy,0", "T,Talks,2", "Q,Quiet,2"}, refusal},
+        {"unloaded", "Chats", false, {"L,Looks at toy,0", "T,Chats,2", "Z,Quiet,2"}},
+        {"ended", "Chats", true, {"L,Looks at toy,0", "T,Chats,2", "Z,Quiet,2"}},
+        {"unloaded, refused", "Say \"hi\"", false, {}},
+        {"ended, refused", "Say \"hi\"", true, {"L,Looks at toy,0", "T,Talks,2", "Z,Quiet,2"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.how);
         Coder c;
         const std::string cod = c.openSample();
-        c.codeFrm.show();
-        ASSERT_TRUE(testsupport::waitFor([&] { return c.frm().isActiveWindow(); }));
-        QTableView* fg2 = c.grid("Fg2");
-        fg2->setFocus();
+        const std::string original = textfile::readWholeFile(cod);
+        QTableView* fg2 = c.showCodesGrid();
         typeWithoutEnter(fg2, 1, 1, k.typed);
         c.g.codeSet.gCodes.at(1, 3) = textfile::Value::ofText("Z"); // a change beside the edit
-        std::ostringstream log;
+        std::ostringstream told; // in the boxes, or in the termination's log
         if (k.atTermination) {
-            EXPECT_TRUE(vc::keepWorkAtTermination(c.g, c.links, log));
-            EXPECT_TRUE(c.dialogs.boxes.empty());
+            EXPECT_TRUE(vc::keepWorkAtTermination(c.g, c.links, told));
+            EXPECT_EQ(editorOn(fg2, 1, 1), nullptr) << "the cell's editor is closed";
+            c.ownCodeFrm.reset(); // the windows go as the program ends
         } else {
-            EXPECT_EQ(vc::unloadCodeEditor(c.g, c.links), vc::CodeEditorUnload::Unloaded);
+            EXPECT_EQ(vc::unloadCodeEditor(c.g, c.links),
+                      k.saved.empty() ? vc::CodeEditorUnload::Cancelled : vc::CodeEditorUnload::Unloaded);
             for (const auto& box : c.dialogs.boxes) {
-                log << box.text;
+                told << box.text;
             }
         }
-        std::vector<std::string> saved = k.saved;
-        saved.back() = "Z,Quiet,2";
-        EXPECT_EQ(readBack(cod), saved);
-        if (k.told.empty()) {
-            EXPECT_EQ(log.str(), "");
+        const bool refused = k.typed.contains('"');
+        EXPECT_EQ(c.dialogs.boxes.size(), refused && !k.atTermination ? 1u : 0u);
+        EXPECT_EQ(told.str().find(refusal) != std::string::npos, refused) << told.str();
+        if (k.saved.empty()) {
+            EXPECT_EQ(textfile::readWholeFile(cod), original);
+            EXPECT_TRUE(c.frm().isVisible());
+            EXPECT_EQ(c.g.open.gCodeOpen, vc::kTrue);
+            EXPECT_EQ(heldText(fg2, 1, 1), k.typed) << "the refused text is kept in its editor";
+            vc::discardCodeEditor(c.g, c.links); // the person lets the set go unsaved
+            EXPECT_EQ(editorOn(fg2, 1, 1), nullptr) << "no stale edit over the next set";
+            EXPECT_EQ(textfile::readWholeFile(cod), original);
         } else {
-            EXPECT_NE(log.str().find(k.told), std::string::npos) << log.str();
+            EXPECT_EQ(readBack(cod), k.saved);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A text the editor's cell refuses, left open while the person went to the coding window: the
+// commands there that read the set (Ctrl+J, the codes clean-up) and the coding window's close
+// take the edit first; each says the refusal once and stops, the data file still open and
+// unsaved, the text kept. Mended, the close saves both files with it.
+TEST(CodeFrm, TheCodingWindowsCloseAndItsCodeSetCommandsStopAtATextTheEditorRefuses) {
+    Coder c;
+    const std::string cod = c.openSample();
+    const std::string codBytes = textfile::readWholeFile(cod);
+    const std::string qvd = c.g.data.gFileName;
+    const std::string qvdBytes = textfile::readWholeFile(qvd);
+    c.g.data.gData.at(2, 1) = textfile::Value::ofText("Z"); // a change the close would save
+    QTableView* fg2 = c.showCodesGrid();
+    typeWithoutEnter(fg2, 1, 1, "Say \"hi\"");
+
+    const auto reopened = [&] { return editorOn(fg2, 1, 1) != nullptr; };
+    c.window.menuItem("AdjustGridMnu")->trigger();
+    ASSERT_TRUE(testsupport::waitFor(reopened));
+    c.window.menuItem("DataCleanupMnu")->trigger();
+    ASSERT_TRUE(testsupport::waitFor(reopened));
+    EXPECT_FALSE(vc::closeCodingWindow(c.g, c.links));
+    ASSERT_TRUE(testsupport::waitFor(reopened));
+    ASSERT_EQ(c.dialogs.boxes.size(), 3u) << "the refusal once for each";
+    for (const auto& box : c.dialogs.boxes) {
+        EXPECT_NE(box.text.find("cannot hold a double quote"), std::string::npos) << box.text;
+    }
+    EXPECT_EQ(c.g.open.gDataOpen, vc::kTrue);
+    EXPECT_EQ(textfile::readWholeFile(qvd), qvdBytes);
+    EXPECT_EQ(textfile::readWholeFile(cod), codBytes);
+    EXPECT_EQ(heldText(fg2, 1, 1), "Say \"hi\"");
+
+    QWidget* editor = editorOn(fg2, 1, 1);
+    editor->metaObject()->userProperty().write(editor, QStringLiteral("Says hi"));
+    EXPECT_TRUE(vc::closeCodingWindow(c.g, c.links));
+    EXPECT_EQ(c.dialogs.boxes.size(), 3u);
+    EXPECT_EQ(readBack(cod), (std::vector<std::string>{"L,Looks at toy,0", "T,Says hi,2", "Q,Quiet,2"}));
+    EXPECT_NE(textfile::readWholeFile(qvd), qvdBytes);
 }
 
 } // namespace

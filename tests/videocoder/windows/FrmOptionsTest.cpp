@@ -108,7 +108,8 @@ TEST(FrmOptions, OkAppliesStoresAndRefreshesWithDataAndRefusesABadFrameRate) {
 }
 
 // A number too large for its setting is refused with the dialog kept open; what the fields
-// before it held is not applied either, so Cancel then leaves every setting as it was.
+// before it held is not applied either, so Cancel then leaves every setting as it was. Escape,
+// which the dialog does not bind, is no Cancel: it leaves the dialog up with what was typed.
 TEST(FrmOptions, AFieldRefusedOnOkAppliesNothingBeforeIt) {
     Coder c;
     c.g.open.gDataOpen = vc::kTrue;
@@ -120,7 +121,10 @@ TEST(FrmOptions, AFieldRefusedOnOkAppliesNothingBeforeIt) {
         c.find<QLineEdit>(d, "Text2(1)")->setText("1e999");
         QTest::keyClick(c.find<QLineEdit>(d, "Text2(1)"), Qt::Key_Return);
         openAfterRefusal = d.result() != QDialog::Accepted;
-        QTest::keyClick(&d, Qt::Key_Escape);
+        QTest::keyClick(c.find<QLineEdit>(d, "Text2(1)"), Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(c.find<QLineEdit>(d, "Text2(1)")->text(), "1e999");
+        c.find<QPushButton>(d, "cmdCancel")->click();
     });
     c.windows.showOptions();
     EXPECT_TRUE(openAfterRefusal);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,20 @@ TEST(SortFrm, OkSetsSignedKeysAndCancelNone) {
         EXPECT_EQ(coding.gSortKey1, c.key1) << c.name;
         EXPECT_EQ(coding.gSortKey2, c.key2) << c.name;
     }
+}
+
+// Escape is no key of the sort dialog's: the keys chosen stay for OK.
+TEST(SortFrm, EscapeKeepsTheDialogAndItsChoice) {
+    vc::CodingState coding;
+    vc::SortFrm sortFrm(coding);
+    sortFrm.show();
+    QComboBox* first = child<QComboBox>(sortFrm, "Combo1_0");
+    first->setCurrentIndex(3);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Escape);
+    EXPECT_TRUE(sortFrm.isVisible());
+    child<QPushButton>(sortFrm, "Command1")->click();
+    EXPECT_EQ(coding.gSortKey1, 4);
 }
 
 TEST(FilterFrm, OkTakesTheStringAndModeCancelEmptiesTheString) {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -46,12 +47,16 @@ protected:
     }
 };
 
+// Escape, which neither window binds, closes neither: the ticks stay for Go.
 TEST_F(MultiGroupFlow, TreeGoGraphsReportAndEditor) {
     sp.dialogs.files = {scratch.file("study.lst")};
     std::vector<std::string> graphs;
     std::vector<std::size_t> codesDrawn;
     const auto closeGraph = [&](QDialog& graph) {
         graphs.push_back(graph.windowTitle().toStdString());
+        graph.show();
+        QTest::keyClick(&graph, Qt::Key_Escape);
+        EXPECT_TRUE(graph.isVisible());
         auto& display = static_cast<ws::GraphDisplay&>(graph);
         codesDrawn.push_back(display.input().records.size());
         press(graph, "CloseBtn");
@@ -64,6 +69,10 @@ TEST_F(MultiGroupFlow, TreeGoGraphsReportAndEditor) {
                                     tickGroup(multilev, "Group 1 Talk");
                                     tickGroup(multilev, "Group 2 Look");
                                     multilev.findChild<QCheckBox*>("Check5")->setChecked(true);
+                                    multilev.show();
+                                    QTest::keyClick(multilev.findChild<QTreeWidget*>("TreeView1"),
+                                                    Qt::Key_Escape);
+                                    EXPECT_TRUE(multilev.isVisible());
                                     press(multilev, "GoForIt");
                                 },
                                 closeGraph, closeGraph};

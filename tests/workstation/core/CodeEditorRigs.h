@@ -29,7 +29,13 @@ public:
         row = r;
         calls.push_back("row " + std::to_string(r));
     }
-    void commitEdit() override { calls.push_back("commit"); }
+    // Whether the cell being edited takes its text (false: its cell refuses it).
+    bool editTaken = true;
+    bool commitEdit() override {
+        calls.push_back("commit");
+        return editTaken;
+    }
+    void dropEdit() override { calls.push_back("drop"); }
     void refreshCodes() override { calls.push_back("refreshCodes"); }
     void refreshGroups() override { calls.push_back("refreshGroups"); }
     void setCaption(const std::string& c) override {

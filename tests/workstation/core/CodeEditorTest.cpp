@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -304,14 +305,27 @@ TEST_P(CodeEditorTest, NewNamedMakesTheProgramsNewFile) {
     }
 }
 
+// Revert reads the file again, dropping the cell's edit, even one its cell refuses; a revert
+// that does not happen (an untitled set whose open dialog is cancelled) keeps the edit.
 TEST_P(CodeEditorTest, RevertReadsTheFileAgain) {
     start();
     rig->view().row = 2;
     editor().ToolbarAction(vc::kInsertAction);
+    rig->view().editTaken = false;
+    rig->view().calls.clear();
     editor().MenuAction(vc::kRevertAction);
     EXPECT_EQ(rig->rows(), kThree);
     EXPECT_TRUE(dialogs().openRequests.empty());
     EXPECT_FALSE(rig->table().changed());
+    const auto& calls = rig->view().calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "drop"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "commit"), 0);
+
+    rig->table().fileName().clear();
+    rig->view().calls.clear();
+    editor().Toolbar1_ButtonClick(vc::kRevertAction);
+    EXPECT_EQ(dialogs().openRequests.size(), 1u);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "drop"), 0);
 }
 
 // The clipboard keys act on the current cell with their exact shift states; X copies without
@@ -584,6 +598,57 @@ TEST_P(CodeEditorTest, UnchangedCodeWithBlanksFromAFileIsNoRefusal) {
     EXPECT_TRUE(dialogs().boxes.empty());
     editor().ToolbarAction(vc::kSaveAction);
     EXPECT_EQ(textfile::readWholeFile(path), codeFile({R"(" A ","Alpha",1)", R"("B,C","Bravo",2)"}));
+}
+
+// A text the cell being edited refuses stops every command of the window but Revert before it
+// acts: no dialog, no box beyond the cell's own, no write, and the window stays; the program's
+// end leaves the text out and closes the cell's editor.
+TEST_P(CodeEditorTest, EveryCommandStopsAtATextTheEditedCellRefuses) {
+    const std::string path = start();
+    const std::string before = textfile::readWholeFile(path);
+    editor().typeCell(2, 2, "Bravo"); // a change that a command would save
+    rig->view().row = 2;
+    rig->view().editTaken = false;
+    const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+        {"toolbar",
+         [&] {
+             for (int index = 1; index <= 14; ++index) {
+                 if (index != vc::kRevertAction) {
+                     editor().Toolbar1_ButtonClick(index);
+                 }
+             }
+         }},
+        {"menus",
+         [&] {
+             for (int index : {1, 2, 3, 5, 6, 7, 8, 9}) {
+                 editor().MenuAction(index);
+             }
+         }},
+        {"New", [&] { editor().NewMnu_Click(); }},
+        {"Print", [&] { editor().PrintMnu_Click(); }},
+        {"Exit", [&] { editor().ExitMnu_Click(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        rig->view().calls.clear();
+        command();
+        for (const std::string& call : rig->view().calls) {
+            EXPECT_EQ(call, "commit");
+        }
+    }
+    EXPECT_TRUE(rig->view().closes.empty());
+    EXPECT_TRUE(dialogs().boxes.empty());
+    EXPECT_TRUE(dialogs().openRequests.empty());
+    EXPECT_TRUE(dialogs().saveRequests.empty());
+    EXPECT_EQ(rig->doubles().printer.setups, 0);
+    EXPECT_EQ(dialogs().beeps, 0);
+    EXPECT_EQ(rig->rows()[1], R"("B","Bravo",2)");
+    EXPECT_EQ(textfile::readWholeFile(path), before);
+
+    rig->view().calls.clear();
+    EXPECT_FALSE(editor().takeOpenEdit(dialogs()));
+    EXPECT_FALSE(editor().takeOpenEdit(dialogs(), true));
+    EXPECT_EQ(rig->view().calls, (std::vector<std::string>{"commit", "commit", "drop"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bindings, CodeEditorTest,

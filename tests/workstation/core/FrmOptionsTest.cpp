@@ -22,11 +22,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -379,6 +381,39 @@ TEST(frmOptions, OnlyCtrlTabChangesTabsAndOnlyTheSelectedPanelShows) {
     });
     // Shown again, it starts afresh on the first tab.
     rig.show([](ws::frmOptions& d) { EXPECT_EQ(d.tbsOptions->currentIndex(), 0); });
+}
+
+// Escape is no key of the dialog's: pressed in a field it leaves the dialog up with what was
+// typed, and in a rule cell being edited it drops only that cell's edit. The import settings
+// windows shown from it keep their Escape unbound too.
+TEST(frmOptions, EscapeClosesNoWindowAndLosesNoTypedText) {
+    OptionsRig rig;
+    rig.show([](ws::frmOptions& d) {
+        d.show();
+        d.Text1->setText("7");
+        QTest::keyClick(d.Text1, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        selectTab(d, 3);
+        d.FGCont->setFocus();
+        d.FGCont->setCurrentIndex(d.FGCont->model().index(0, 0));
+        QTest::keyClicks(d.FGCont, "2");
+        QWidget* editor = d.FGCont->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_EQ(cell(d, 1, 0), "");
+        QTest::keyClick(d.FGCont, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        for (QDialog* window :
+             std::initializer_list<QDialog*>{&d.vtrsSettings(), &d.odfSettings(), &d.doruSettings()}) {
+            SCOPED_TRACE(window->objectName().toStdString());
+            window->show();
+            QTest::keyClick(window, Qt::Key_Escape);
+            EXPECT_TRUE(window->isVisible());
+            window->hide();
+        }
+        d.cmdOK->click();
+    });
+    EXPECT_EQ(rig.g.gIOAWindow, 7);
 }
 
 TEST(frmOptions, RulesMessage) {

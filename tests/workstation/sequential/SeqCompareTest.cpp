@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -226,6 +227,30 @@ TEST(SeqCompare, AReportThatCannotBeWrittenOrAnEditorThatDoesNotStartIsReported)
               "editor --new redevuzoro.txt cannot execute\r\n"
               " You may need to pick your helper application in the analysis settings");
     EXPECT_EQ(d.sp.dialogs.boxes[0].title, "Helper Application Error");
+}
+
+// Escape is no key of the window's: it leaves the typed counts for ReCalc, and in a cell being
+// edited drops only that cell's edit.
+TEST(SeqCompare, EscapeKeepsTheWindowAndItsCounts) {
+    Comparison c;
+    c.open([&](QDialog& w) {
+        w.show();
+        type(w, "Fg1_0", {"2", "1", "1", "2"});
+        type(w, "Fg1_1", {"1", "2", "2", "1"});
+        auto* grid = child<QTableWidget>(w, "Fg1_1");
+        grid->setFocus();
+        grid->setCurrentCell(1, 1);
+        QTest::keyClicks(grid, "7");
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_EQ(grid->item(1, 1)->text().toStdString(), "1");
+        QTest::keyClick(grid, Qt::Key_Escape);
+        EXPECT_TRUE(w.isVisible());
+        child<QPushButton>(w, "Command1_0")->click();
+        EXPECT_NE(child<QLabel>(w, "Label4")->text().toStdString().find("Yule's Q Two: -0.6000"),
+                  std::string::npos);
+    });
 }
 
 TEST(SeqCompare, CloseDiscardsWhatWasTyped) {

@@ -2,6 +2,7 @@
 // window from the main window's menu item to the file it writes.
 #include "ToolsTestSupport.h"
 #include "support/FixtureCases.h"
+#include "support/KeyAnsweredBoxes.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestFiles.h"
@@ -16,11 +17,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -146,22 +150,34 @@ TEST_F(ListEditSessionTest, FailedSaveSaysSoKeepsTheOldFileAndStopsNewAndOpen) {
         list.newList();
         sp.dialogs.files.push_back(scratch.file("other.lst"));
         list.open();
-        EXPECT_FALSE(list.exit()); // nor may the window go
+        EXPECT_FALSE(list.exit()); // the close asks, and its default keeps the list
     }
-    ASSERT_EQ(sp.dialogs.boxes.size(), 4u);
-    EXPECT_EQ(sp.dialogs.boxes[0].text, "Error Saving " + old + "\r");
-    EXPECT_EQ(sp.dialogs.boxes[0].title, "ERROR!");
+    ASSERT_EQ(sp.dialogs.boxes.size(), 5u);
+    for (int box = 0; box < 4; ++box) {
+        EXPECT_EQ(sp.dialogs.boxes[box].text,
+                  "Error Saving " + old + "\rCannot write " + old + "\r" + std::strerror(EFBIG));
+        EXPECT_EQ(sp.dialogs.boxes[box].title, "ERROR!");
+    }
+    EXPECT_EQ(sp.dialogs.boxes[4].text, "Close the list without saving it?");
     EXPECT_EQ(sp.dialogs.beeps, 4);
     EXPECT_EQ(readBytes(old), "Event Files\r\n 1 \r\n/d/old.eve\r\n");
     EXPECT_EQ(list.entries, (std::vector<std::string>{"/d/old.eve", "/d/a.eve", "/d/b.eve"}));
     EXPECT_TRUE(list.ListChanged);
     EXPECT_EQ(sp.dialogs.files.size(), 1u); // Open never asked for the other list
 
-    // A folder that is not there.
-    list.ListName = scratch.file("gone/kids.lst");
-    list.SaveList();
-    EXPECT_EQ(sp.dialogs.boxes.back().text, "Error Saving " + scratch.file("gone/kids.lst") + "\r");
-    EXPECT_TRUE(list.SaveFailed);
+    // A folder that is not there, and one that is a file: the box names the file and the reason.
+    writeBytes(scratch.file("plain"), "");
+    for (const auto& [folder, reason] : {std::pair{"gone", ENOENT}, std::pair{"plain", ENOTDIR}}) {
+        list.ListName = scratch.file(std::string(folder) + "/kids.lst");
+        list.SaveList();
+        EXPECT_EQ(sp.dialogs.boxes.back().text, "Error Saving " + list.ListName + "\rCannot write " +
+                                                    list.ListName + "\r" + std::strerror(reason));
+        EXPECT_TRUE(list.SaveFailed);
+        EXPECT_TRUE(list.ListChanged);
+    }
+    sp.dialogs.answers = {Answer::OK, Answer::Yes};
+    EXPECT_TRUE(list.exit()); // the failed save's box, then Yes lets the list go unsaved
+    EXPECT_EQ(readBytes(old), "Event Files\r\n 1 \r\n/d/old.eve\r\n");
 }
 
 TEST_F(ListEditSessionTest, OpenTakesAnyTypeAndAShortListLoadsWhatItHas) {
@@ -269,7 +285,7 @@ TEST_F(ListEditSessionTest, SaveAsKeepsTheOldNameWhenCancelledAndExitKeepsAListI
 
     ListEditSession untitled(sp.dialogs);
     untitled.dropFiles({"/d/a.eve"});
-    EXPECT_FALSE(untitled.exit()); // the name cancelled: nothing saved, so the window stays
+    EXPECT_FALSE(untitled.exit()); // the name cancelled, and the question's default keeps the list
     EXPECT_EQ(untitled.entries, std::vector<std::string>{"/d/a.eve"});
 }
 
@@ -329,38 +345,63 @@ TEST(ListEdit3Window, MenuItemToSavedList) {
     EXPECT_TRUE(sp.dialogs.boxes.empty());
 }
 
-// Every way of closing the window passes through one save: a changed list whose save did not
-// happen (its name cancelled) keeps the window with its entries and writes nothing; named at
-// the next close, the list is saved and the window goes.
-TEST(ListEdit3Window, EveryCloseWhoseSaveDidNotHappenKeepsTheList) {
+// Every way of closing the window passes through one save. When the changed list's name is
+// cancelled there, one question says what may become of it, answered by a key on the real box:
+// Escape and Enter keep the window with the list, Y closes it, and nothing is written either
+// way. A kept list named at the next close is saved and the window goes.
+TEST(ListEdit3Window, ACloseWhoseNameIsCancelledAsksWhetherToCloseWithoutSaving) {
     const std::vector<std::pair<const char*, std::function<void(ListEdit3&)>>> closes{
         {"File, Exit", [](ListEdit3& e) { e.findChild<QAction*>("ExitMnu")->trigger(); }},
         {"Escape", [](ListEdit3& e) { QTest::keyClick(e.findChild<QListWidget*>("List1"), Qt::Key_Escape); }},
         {"the window's close", [](ListEdit3& e) { e.close(); }},
     };
+    struct Answered {
+        Qt::Key key;
+        bool closes;
+    };
     for (const auto& [how, close] : closes) {
-        SCOPED_TRACE(how);
-        ScratchFolder scratch;
-        toolstest::Workstation station;
-        auto& sp = station.sp;
-        sp.dialogs.files = {scratch.file("one.eve")};
-        sp.dialogs.modalHandlers.push_back([&, close = close](QDialog& dialog) {
-            auto& editor = dynamic_cast<ListEdit3&>(dialog);
-            editor.show();
-            editor.findChild<QAction*>("AddFileMnu")->trigger();
-            close(editor); // the save dialog is cancelled
-            EXPECT_TRUE(editor.isVisible());
-            EXPECT_EQ(editor.findChild<QListWidget*>("List1")->count(), 1);
-            EXPECT_EQ(sp.dialogs.saveRequests.size(), 1u);
-            sp.dialogs.files = {scratch.file("day.lst")};
-            close(editor);
-            EXPECT_FALSE(editor.isVisible());
-        });
-        station.choose("ListEditor");
-        EXPECT_EQ(readBytes(scratch.file("day.lst")),
-                  testsupport::crlfLines({"Event Files", " 1 ", scratch.file("one.eve")}));
-        EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
-        EXPECT_TRUE(sp.dialogs.boxes.empty());
+        for (const Answered answered :
+             {Answered{Qt::Key_Escape, false}, Answered{Qt::Key_Return, false}, Answered{Qt::Key_Y, true}}) {
+            SCOPED_TRACE(std::string(how) + ", question answered by " +
+                         QKeySequence(answered.key).toString().toStdString());
+            ScratchFolder scratch;
+            toolstest::Workstation station;
+            auto& sp = station.sp;
+            testsupport::KeyAnsweredBoxes keys(sp.dialogs, answered.key);
+            sp.dialogs.files = {"/d/one.eve"};
+            sp.dialogs.modalHandlers.push_back([&, close = close](QDialog& dialog) {
+                auto& editor = dynamic_cast<ListEdit3&>(dialog);
+                editor.show();
+                editor.findChild<QAction*>("AddFileMnu")->trigger();
+                close(editor); // the save dialog is cancelled
+                EXPECT_EQ(editor.isVisible(), !answered.closes);
+                EXPECT_EQ(editor.findChild<QListWidget*>("List1")->count(), 1);
+                if (!answered.closes) {
+                    sp.dialogs.files = {scratch.file("day.lst")};
+                    close(editor);
+                    EXPECT_FALSE(editor.isVisible());
+                }
+            });
+            station.choose("ListEditor");
+
+            ASSERT_EQ(sp.dialogs.boxes.size(), 1u);
+            const testsupport::ShownBox& question = sp.dialogs.boxes[0];
+            EXPECT_EQ(question.text, "Close the list without saving it?");
+            EXPECT_EQ(question.title, "List Editor");
+            EXPECT_EQ(question.buttons, Buttons::YesNo);
+            EXPECT_EQ(question.icon, platform::Icon::None);
+            EXPECT_EQ(question.defaultButton, Answer::No);
+            if (answered.closes) {
+                EXPECT_TRUE(fs::is_empty(scratch.path()));
+                EXPECT_EQ(sp.dialogs.saveRequests.size(), 1u);
+                continue;
+            }
+            ListFileReader saved(scratch.file("day.lst"));
+            EXPECT_EQ(saved.type(), "Event Files");
+            ASSERT_EQ(saved.readCount(), 1);
+            EXPECT_EQ(saved.readEntry(), "/d/one.eve");
+            EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
+        }
     }
 }
 

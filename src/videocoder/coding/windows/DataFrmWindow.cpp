@@ -3,6 +3,7 @@
 #include "platform/qt/TextBridge.h"
 #include "videocoder/coding/DataFrmMenus.h"
 #include "videocoder/coding/windows/CoderKeyCodes.h"
+#include "videocoder/coding/windows/DataGridView.h"
 #include "videocoder/coding/windows/GridKeyAdapter.h"
 #include "videocoder/coding/windows/HeaderPanel.h"
 #include "videocoder/coding/windows/PickListDelegate.h"
@@ -35,8 +36,6 @@ namespace vc {
 namespace {
 
 inline constexpr int kHeaderPanel = 0;
-// Marks a cell editor whose end the controller was told of.
-inline constexpr char kEndTold[] = "endTold";
 
 // Mouse buttons: 1 left, 2 right, 4 middle.
 int buttonOf(Qt::MouseButton button) {
@@ -78,6 +77,10 @@ DataFrmWindow::DataFrmWindow(Globals& g, platform::Platform& p, const PlayerLink
 
 DataFrmWindow::~DataFrmWindow() {
     qApp->removeEventFilter(this);
+    // An editor still open goes without a word: nothing may check its text, nor tell the
+    // controller of its end, once the window is going.
+    disconnect(grid_, nullptr, this, nullptr);
+    grid_->dropOpenEdit();
     // The grid outlives this part of the window and loses the focus as it goes: no key-up
     // may then reach handlers already gone.
     delete keyAdapter_;
@@ -88,19 +91,16 @@ void DataFrmWindow::attach(CoderLinks& links, CommandLinks commandLinks) {
     keyAdapter_ = new GridKeyAdapter(*grid_, *this);
     delegate_ = new PickListDelegate(links.dataFrm.FG1, grid_);
     grid_->setItemDelegate(delegate_);
-    // An editor's end is told once, however many times the view's signals close it (a box
-    // shown as Enter takes a text takes the focus and ends the editor before Enter does).
-    connect(delegate_, &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
-        if (editor == nullptr || editor->property(kEndTold).toBool()) {
-            return;
-        }
-        editor->setProperty(kEndTold, true);
-        run([this] { controller_.FG1_CellEdited(row(), col()); }, OpenEdit::Leave);
-    });
+    connect(grid_, &DataGridView::editEnded, this,
+            [this] { run([this] { controller_.FG1_CellEdited(row(), col()); }, OpenEdit::Leave); });
 }
 
 bool DataFrmWindow::run(const std::function<void()>& handler, OpenEdit edit) {
     return controller_.handle(handler, edit);
+}
+
+QTableView* DataFrmWindow::FG1() const {
+    return grid_;
 }
 
 void DataFrmWindow::buildMenus() {
@@ -187,7 +187,7 @@ void DataFrmWindow::buildPanels(QWidget* client) {
     header_ = new HeaderPanel(client);
     dataPanel_ = new QFrame(client);
     dataPanel_->setObjectName("Frame1(1)");
-    grid_ = new QTableView(dataPanel_);
+    grid_ = new DataGridView(dataPanel_);
     grid_->setObjectName("FG1");
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
@@ -245,6 +245,24 @@ bool DataFrmWindow::mayOverrideShortcut(QObject* watched, QEvent* event) const {
     return std::find(shortcuts_.begin(), shortcuts_.end(), pressed) != shortcuts_.end();
 }
 
+// The grid's cells and its row and column titles: a press there would move the current cell
+// away from an open editor.
+bool DataFrmWindow::holdsGridClick(QObject* watched, QEvent::Type type) {
+    if (watched != grid_->viewport() && watched != grid_->horizontalHeader()->viewport() &&
+        watched != grid_->verticalHeader()->viewport()) {
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        heldClick_ = grid_->openEditor() != nullptr && !run([] {}, OpenEdit::Take);
+        return heldClick_;
+    }
+    if (type == QEvent::MouseButtonRelease && heldClick_) {
+        heldClick_ = false;
+        return true;
+    }
+    return false;
+}
+
 bool DataFrmWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == grid_ && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
@@ -260,6 +278,9 @@ bool DataFrmWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         return false;
+    }
+    if (holdsGridClick(watched, type)) {
+        return true;
     }
     if (type != QEvent::MouseButtonRelease) {
         return false;
@@ -468,28 +489,16 @@ void DataFrmWindow::redrawRow(int value) {
     }
 }
 
-// The cell editor is the current cell's: moving the current cell ends it.
 bool DataFrmWindow::endCellEdit(OpenEdit edit) {
-    const QModelIndex at = grid_->currentIndex();
-    QWidget* editor = edit == OpenEdit::Leave || delegate_ == nullptr || model_ == nullptr || !at.isValid()
-                          ? nullptr
-                          : grid_->indexWidget(at);
-    if (editor == nullptr) {
+    switch (edit) {
+    case OpenEdit::Take:
+        return grid_->takeOpenEdit();
+    case OpenEdit::Drop:
+        grid_->dropOpenEdit();
+        return true;
+    case OpenEdit::Leave:
         return true;
     }
-    if (edit == OpenEdit::Take) {
-        // A refusal's box takes the focus: the editor's own end at losing it must neither
-        // enter the text a second time nor close the editor the text is kept in.
-        editor->removeEventFilter(delegate_);
-        const bool taken = delegate_->takeEdit(editor, model_, at);
-        editor->installEventFilter(delegate_);
-        if (!taken) {
-            editor->setFocus();
-            return false;
-        }
-    }
-    emit delegate_->closeEditor(editor, edit == OpenEdit::Take ? QAbstractItemDelegate::SubmitModelCache
-                                                               : QAbstractItemDelegate::RevertModelCache);
     return true;
 }
 

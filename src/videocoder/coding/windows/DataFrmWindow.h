@@ -14,6 +14,7 @@
 #include "videocoder/core/CoderLinks.h"
 #include "videocoder/core/Globals.h"
 
+#include <QEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 
@@ -32,6 +33,7 @@ class QToolBar;
 
 namespace vc {
 
+class DataGridView;
 class GridKeyAdapter;
 class HeaderPanel;
 class PickListDelegate;
@@ -54,7 +56,7 @@ public:
     QTabWidget* TS1() const { return tabs_; }
     HeaderPanel* header() const { return header_; }
     QWidget* dataPanel() const { return dataPanel_; }
-    QTableView* FG1() const { return grid_; }
+    QTableView* FG1() const;
     QListWidget* List1() const { return codeList_; }
     QPushButton* AddCodeBtn() const { return addCode_; }
     QTimer* AutoSaveTimer() const { return autoSaveTimer_; }
@@ -118,10 +120,14 @@ private:
     void wireHeader();
     // Runs an event's handler through the controller's guard; only the events that are no
     // command (the editor's own end, the autosave tick, resizing, keys the grid has) or that
-    // throw changes away pass another OpenEdit than Take. False when a refused edit stopped it.
+    // throw changes away (or may: Revert drops the edit itself once it reverts) pass another
+    // OpenEdit than Take. False when a refused edit stopped it.
     bool run(const std::function<void()>& handler, OpenEdit edit = OpenEdit::Take);
     QWidget* widgetOf(DataFrmControl control) const;
     bool mayOverrideShortcut(QObject* watched, QEvent* event) const;
+    // A click on the grid around an open editor takes the edit first; one whose text was
+    // refused does nothing more (true: the event is held).
+    bool holdsGridClick(QObject* watched, QEvent::Type type);
     // The grid's keys, from its key adapter to the controller behind the guard.
     void FG1_KeyDown(int keyCode, int shift) override;
     void FG1_KeyPress(int& keyAscii) override;
@@ -137,7 +143,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     HeaderPanel* header_ = nullptr;
     QWidget* dataPanel_ = nullptr;
-    QTableView* grid_ = nullptr;
+    DataGridView* grid_ = nullptr;
     QListWidget* codeList_ = nullptr;
     QPushButton* addCode_ = nullptr;
     QTimer* autoSaveTimer_ = nullptr;
@@ -146,6 +152,7 @@ private:
     GridKeyAdapter* keyAdapter_ = nullptr;
     int selectionMode_ = 0;
     bool closing_ = false;
+    bool heldClick_ = false; // a press on the grid was held: so is its release
 };
 
 } // namespace vc

@@ -3,9 +3,22 @@
 #include "platform/qt/TextBridge.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QMetaProperty>
+#include <QPersistentModelIndex>
 
 namespace vc {
+namespace {
+
+inline constexpr char kCell[] = "cell";
+inline constexpr char kFilled[] = "filled";
+
+QWidget* knowingItsCell(QWidget* editor, const QModelIndex& index) {
+    editor->setProperty(kCell, QVariant::fromValue(QPersistentModelIndex(index)));
+    return editor;
+}
+
+} // namespace
 
 QStringList pickListItems(const std::string& comboList) {
     QStringList items;
@@ -25,15 +38,37 @@ PickListDelegate::PickListDelegate(const GridLayout& layout, QObject* parent)
 QWidget* PickListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const {
     if (index.column() < 0 || index.column() >= kGridColumns || layout_[index.column()].comboList.empty()) {
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        return knowingItsCell(QStyledItemDelegate::createEditor(parent, option, index), index);
     }
     auto* combo = new QComboBox(parent);
     combo->setObjectName("FG1 pick list");
     combo->addItems(pickListItems(layout_[index.column()].comboList));
-    return combo;
+    return knowingItsCell(combo, index);
 }
 
+QModelIndex PickListDelegate::cellOf(const QWidget* editor) {
+    if (editor == nullptr) {
+        return {};
+    }
+    return editor->property(kCell).value<QPersistentModelIndex>();
+}
+
+// A menu, a box or another window taking the focus must not end the edit behind the person's
+// back; the keys that end an edit (Enter, Tab, Escape) still do.
+bool PickListDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        return false;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+// An editor is filled once, as it opens: the rows drawn again while it is open (a refresh, a
+// revert that did not happen) leave what is typed in it.
 void PickListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (editor->property(kFilled).toBool()) {
+        return;
+    }
+    editor->setProperty(kFilled, true);
     auto* combo = qobject_cast<QComboBox*>(editor);
     if (combo == nullptr) {
         QStyledItemDelegate::setEditorData(editor, index);

@@ -1,6 +1,7 @@
 #pragma once
 // The coding grid's cell editors: a column with a pick list (GridLayout's comboList, items
-// followed by "|") edits through a drop-down of its items; any other column as text.
+// followed by "|") edits through a drop-down of its items; any other column as text. Each
+// editor knows its cell. The focus leaving an editor ends nothing (the view ends edits).
 
 #include "videocoder/core/CodingWindow.h"
 
@@ -26,6 +27,11 @@ public:
     // the cell held already is not entered again, a pick list with nothing chosen enters
     // nothing), false when the model refused it.
     bool takeEdit(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
+    // The cell an editor of this delegate edits; invalid for any other widget.
+    static QModelIndex cellOf(const QWidget* editor);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     const GridLayout& layout_;

@@ -3,10 +3,11 @@
 #include "platform/HandlerGuard.h"
 #include "platform/qt/CentreOnScreen.h"
 #include "platform/qt/TextBridge.h"
+#include "platform/qt/UnboundEscape.h"
+#include "videocoder/core/windows/CodeFrmGrid.h"
 #include "videocoder/core/windows/CodeFrmIcons.h"
 #include "videocoder/core/windows/CodeFrmModels.h"
 
-#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,7 +15,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -47,16 +47,6 @@ int shiftStateOf(Qt::KeyboardModifiers modifiers) {
            (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) + (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
-QTableView* makeGrid(QWidget* parent, const char* name) {
-    auto* grid = new QTableView(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    return grid;
-}
-
 } // namespace
 
 CodeFrm::CodeFrm(CodeEditor& editor, platform::Dialogs& dialogs, QWidget* parent)
@@ -78,8 +68,8 @@ CodeFrm::CodeFrm(CodeEditor& editor, platform::Dialogs& dialogs, QWidget* parent
     layout->addWidget(tabs_);
 
     codes_ = new CodeTableModel(editor_, this);
-    fg2_ = makeGrid(tabs_, "Fg2");
-    fg2_->setModel(codes_);
+    fg2_ = new CodeFrmGrid("Fg2", tabs_);
+    fg2_->setRefusingModel(codes_);
     auto* groupList = new GroupListDelegate(fg2_);
     groupList->setObjectName(QStringLiteral("groupColumnList"));
     fg2_->setItemDelegateForColumn(2, groupList);
@@ -92,8 +82,8 @@ CodeFrm::CodeFrm(CodeEditor& editor, platform::Dialogs& dialogs, QWidget* parent
     tabs_->addTab(fg2_, QStringLiteral("Codes"));
 
     groups_ = new GroupGridModel(editor_, this);
-    fg3_ = makeGrid(tabs_, "Fg3");
-    fg3_->setModel(groups_);
+    fg3_ = new CodeFrmGrid("Fg3", tabs_);
+    fg3_->setRefusingModel(groups_);
     fg3_->setColumnWidth(0, pixels(870));
     fg3_->setColumnWidth(1, pixels(1755));
     fg3_->horizontalHeader()->setStretchLastSection(true);
@@ -103,6 +93,15 @@ CodeFrm::CodeFrm(CodeEditor& editor, platform::Dialogs& dialogs, QWidget* parent
         groups_, &QAbstractItemModel::dataChanged, this,
         [this] { guarded([this] { editor_.Fg3_CellEdited(); }); }, Qt::QueuedConnection);
     tabs_->addTab(fg3_, QStringLiteral("Group Descriptions"));
+    // Once the event that ended the edit has run its course (a tab's change among them).
+    for (CodeFrmGrid* grid : {fg2_, fg3_}) {
+        connect(
+            grid, &CodeFrmGrid::editKept, this, [this, grid] { showKeptEdit(grid); }, Qt::QueuedConnection);
+    }
+
+    // A dialog only so that the workstation can show it modally: the window binds no Escape
+    // (a cell's editor takes it to drop its edit).
+    platform::leaveEscapeUnbound(*this);
 
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
                           [this](QWidget*, QWidget* focused) { leaveExitKeyToWindow(focused); });
@@ -112,6 +111,9 @@ CodeFrm::CodeFrm(CodeEditor& editor, platform::Dialogs& dialogs, QWidget* parent
 
 CodeFrm::~CodeFrm() {
     disconnect(focusWatch_); // the grids go before the window's connections do
+    // An editor destroyed with the window would enter its text as it loses the focus, with
+    // the program's end under way: it closes untaken.
+    dropEdit();
 }
 
 void CodeFrm::buildMenus() {
@@ -189,31 +191,30 @@ void CodeFrm::setCurrentRow(int row) {
     fg2_->setCurrentIndex(codes_->index(row - 1, column));
 }
 
-void CodeFrm::commitEdit() {
-    // The cell editor open in either grid puts its text into the table and closes.
-    for (QTableView* grid : {fg2_, fg3_}) {
-        const QModelIndex current = grid->currentIndex();
-        QWidget* editor = current.isValid() ? grid->indexWidget(current) : nullptr;
-        if (editor == nullptr) {
-            continue;
-        }
-        QAbstractItemDelegate* delegate = grid->itemDelegateForIndex(current);
-        emit delegate->commitData(editor);
-        emit delegate->closeEditor(editor);
+bool CodeFrm::commitEdit() {
+    return fg2_->takeEdit() && fg3_->takeEdit();
+}
+
+void CodeFrm::dropEdit() {
+    fg2_->dropEdit();
+    fg3_->dropEdit();
+}
+
+void CodeFrm::showKeptEdit(CodeFrmGrid* grid) {
+    QWidget* editor = grid->cellEditor();
+    if (editor == nullptr || !isVisible()) {
+        return;
     }
+    tabs_->setCurrentWidget(grid);
+    editor->setFocus();
 }
 
 void CodeFrm::refreshCodes() {
-    const int row = currentRow();
-    const int column = std::max(0, fg2_->currentIndex().column());
-    codes_->reload();
-    if (row > 0) {
-        fg2_->setCurrentIndex(codes_->index(std::min(row, codes_->rowCount()) - 1, column));
-    }
+    fg2_->reload();
 }
 
 void CodeFrm::refreshGroups() {
-    groups_->reload();
+    fg3_->reload();
 }
 
 void CodeFrm::setCaption(const std::string& caption) {
@@ -257,12 +258,11 @@ void CodeFrm::closeWindow() {
     close();
 }
 
-void CodeFrm::reject() {
-    close();
-}
-
 void CodeFrm::closeEvent(QCloseEvent* event) {
-    commitEdit();
+    if (!commitEdit()) {
+        event->ignore();
+        return;
+    }
     bool unloaded = false;
     guarded([&] { unloaded = editor_.Form_Unload(); });
     if (!unloaded) {

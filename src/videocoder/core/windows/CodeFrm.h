@@ -13,12 +13,12 @@
 
 class QAction;
 class QMenuBar;
-class QTableView;
 class QTabWidget;
 class QToolBar;
 
 namespace vc {
 
+class CodeFrmGrid;
 class CodeTableModel;
 class GroupGridModel;
 
@@ -35,7 +35,8 @@ public:
     int currentRow() const override;
     int currentField() const override;
     void setCurrentRow(int row) override;
-    void commitEdit() override;
+    bool commitEdit() override;
+    void dropEdit() override;
     void refreshCodes() override;
     void refreshGroups() override;
     void setCaption(const std::string& caption) override;
@@ -45,9 +46,6 @@ public:
     EditorGeometry geometry() const override;
     bool normalState() const override;
     void closeWindow() override;
-
-    // Esc closes the window the way its close box does, through the unload.
-    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,6 +57,8 @@ private:
     // A cell editor that takes the focus, and what holds it inside the grid, leave the Exit
     // key to the window: a text field would otherwise take Ctrl+X as Cut.
     void leaveExitKeyToWindow(QWidget* focused);
+    // The grid whose cell editor kept a refused text is shown, the editor focused.
+    void showKeptEdit(CodeFrmGrid* grid);
 
     CodeEditor& editor_;
     platform::Dialogs& dialogs_;
@@ -67,8 +67,8 @@ private:
     QAction* exit_ = nullptr;
     QMetaObject::Connection focusWatch_;
     QTabWidget* tabs_ = nullptr;
-    QTableView* fg2_ = nullptr;
-    QTableView* fg3_ = nullptr;
+    CodeFrmGrid* fg2_ = nullptr;
+    CodeFrmGrid* fg3_ = nullptr;
     CodeTableModel* codes_ = nullptr;
     GroupGridModel* groups_ = nullptr;
 };

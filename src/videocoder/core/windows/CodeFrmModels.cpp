@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 
 namespace vc {
 
@@ -24,7 +23,7 @@ std::string CodeTableModel::text(int row, int column) const {
 }
 
 void CodeTableModel::setText(int row, int column, const std::string& text) {
-    editor_.typeCell(row + 1, column + 1, text);
+    noteEntered(editor_.typeCell(row + 1, column + 1, text));
 }
 
 QVariant CodeTableModel::columnTitle(int column) const {
@@ -36,7 +35,7 @@ std::string GroupGridModel::text(int row, int column) const {
 }
 
 void GroupGridModel::setText(int row, int, const std::string& text) {
-    editor_.setGroupDescription(row, text);
+    noteEntered(editor_.setGroupDescription(row, text));
 }
 
 bool GroupGridModel::editable(int, int column) const {
@@ -75,12 +74,6 @@ void GroupListDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
 
 void GroupListDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                      const QModelIndex& index) const {
-    // A refusal's box takes the focus from the list, which commits it once more: the list is
-    // taken once.
-    if (committing_) {
-        return;
-    }
-    const QScopedValueRollback<bool> once(committing_, true);
     model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
 }
 

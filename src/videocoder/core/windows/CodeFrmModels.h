@@ -3,21 +3,20 @@
 // bound table, three columns, every value typed or picked kept as text) and the group
 // descriptions (49 rows, "Group n" and its description).
 
-#include "platform/qt/TextTableModel.h"
 #include "videocoder/core/CodeEditor.h"
+#include "videocoder/core/windows/CodeFrmGrid.h"
 
 #include <QStringList>
-#include <QStyledItemDelegate>
 
 #include <array>
 
 namespace vc {
 
-class CodeTableModel : public platform::qt::TextTableModel {
+class CodeTableModel : public RefusingTableModel {
     Q_OBJECT
 public:
     explicit CodeTableModel(CodeEditor& editor, QObject* parent = nullptr)
-        : TextTableModel(parent), editor_(editor) {}
+        : RefusingTableModel(parent), editor_(editor) {}
 
     void setHeaders(const std::array<std::string, 3>& headers);
 
@@ -32,11 +31,11 @@ private:
     std::array<QString, 3> headers_;
 };
 
-class GroupGridModel : public platform::qt::TextTableModel {
+class GroupGridModel : public RefusingTableModel {
     Q_OBJECT
 public:
     explicit GroupGridModel(CodeEditor& editor, QObject* parent = nullptr)
-        : TextTableModel(parent), editor_(editor) {}
+        : RefusingTableModel(parent), editor_(editor) {}
 
 private:
     int rows() const override { return kBoundGroupNames; }
@@ -51,10 +50,10 @@ private:
 };
 
 // The group column's drop-down list: pick one of the entries or type a group.
-class GroupListDelegate : public QStyledItemDelegate {
+class GroupListDelegate : public EditKeepingDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using EditKeepingDelegate::EditKeepingDelegate;
     void setEntries(const QStringList& entries) { entries_ = entries; }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -63,7 +62,6 @@ public:
 
 private:
     QStringList entries_;
-    mutable bool committing_ = false;
 };
 
 } // namespace vc

@@ -16,14 +16,13 @@ CodeFrmWindows::CodeFrmWindows(Globals& g, CoderLinks& links, platform::Platform
                 table_.storeGeometry(window_->geometry());
             }
             editor_.markUnloaded();
+            window_->dropEdit(); // what it held was taken or let go with the set
             window_->hide();
         }
         editor_.markUnloaded();
     });
-    links_.codeFrmGroups.onTakeOpenEdit([this](platform::Dialogs& refusals) {
-        if (window_ && editor_.loaded()) {
-            editor_.takeOpenEdit(refusals);
-        }
+    links_.codeFrmGroups.onTakeOpenEdit([this](platform::Dialogs& refusals, bool drop) {
+        return !window_ || !editor_.loaded() || editor_.takeOpenEdit(refusals, drop);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "videocoder/core/windows/SortFrm.h"
 
+#include "platform/qt/UnboundEscape.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +35,7 @@ QRadioButton* option(QWidget* parent, int index, const QString& caption) {
 
 SortFrm::SortFrm(CodingState& coding, QWidget* parent)
     : CentredDialog(QStringLiteral("SortFrm"), QStringLiteral("Sort Data"), parent), coding_(coding) {
+    platform::leaveEscapeUnbound(*this);
     const QString titles[] = {QStringLiteral("Sort By"), QStringLiteral("Then By")};
     for (int key = 0; key < 2; ++key) {
         auto* frame = new QGroupBox(titles[key], this);

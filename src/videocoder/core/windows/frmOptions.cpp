@@ -3,6 +3,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/qt/CentreOnScreen.h"
 #include "platform/qt/TextBridge.h"
+#include "platform/qt/UnboundEscape.h"
 #include "videocoder/core/FileDialogs.h"
 
 #include <QButtonGroup>
@@ -35,6 +36,7 @@ QString text(const std::string& bytes) {
 frmOptions::frmOptions(OptionsForm& form, platform::Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), form_(form), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmOptions"));
+    platform::leaveEscapeUnbound(*this);
     setWindowTitle(text(kOptionsCaption));
     build();
     // Every key reaches the window first, so that the tab keys are its own alone.

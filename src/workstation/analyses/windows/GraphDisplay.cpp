@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/TextBridge.h"
+#include "platform/qt/UnboundEscape.h"
 #include "textfile/Paths.h"
 #include "textfile/RunError.h"
 #include "workstation/analyses/SecBySecReader.h"
@@ -41,6 +42,7 @@ private:
 
 GraphDisplay::GraphDisplay(platform::Platform& p, QWidget* parent) : QDialog(parent), p_(p) {
     setObjectName(QStringLiteral("GraphDisplay"));
+    platform::leaveEscapeUnbound(*this);
     setModal(true);
     Picture1 = new GraphPicture(input_, this);
     PrintBtn = new QPushButton(QStringLiteral("&Print"), this);

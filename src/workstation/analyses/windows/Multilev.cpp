@@ -1,6 +1,7 @@
 #include "workstation/analyses/windows/Multilev.h"
 
 #include "platform/qt/TextBridge.h"
+#include "platform/qt/UnboundEscape.h"
 #include "textfile/Numeric.h"
 #include "workstation/analyses/RunAnalysis.h"
 
@@ -55,6 +56,7 @@ std::int16_t* optionOf(MultilevOptions& options, int box) {
 
 Multilev::Multilev(Global& g, platform::Platform& p, QWidget* parent) : QDialog(parent), g_(g), p_(p) {
     setObjectName(QStringLiteral("Multilev"));
+    platform::leaveEscapeUnbound(*this);
     setWindowTitle(QStringLiteral("Multi-Group Analysis"));
     setModal(true);
     buildControls();

@@ -1,6 +1,7 @@
 #include "workstation/core/windows/ImportSettingsWindow.h"
 
 #include "platform/qt/NamedWidget.h"
+#include "platform/qt/UnboundEscape.h"
 #include "workstation/core/windows/CentreOnScreen.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@ ImportSettingsWindow::ImportSettingsWindow(const char* name, const char* caption
                                            const char* check2, const char* check1, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QString::fromLatin1(name));
+    platform::leaveEscapeUnbound(*this);
     setWindowTitle(QString::fromLatin1(caption));
     setModal(true);
     Label1 = named(new QLabel(QString::fromLatin1(explanation), this), "Label1");

@@ -1,6 +1,7 @@
 #include "workstation/core/windows/VTRSSettings.h"
 
 #include "platform/qt/NamedWidget.h"
+#include "platform/qt/UnboundEscape.h"
 #include "workstation/core/windows/CentreOnScreen.h"
 
 #include <QBrush>
@@ -25,6 +26,7 @@ const QString kIgnored = QStringLiteral(" Ignored");
 
 VTRSSettings::VTRSSettings(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("VTRSSettings"));
+    platform::leaveEscapeUnbound(*this);
     setWindowTitle(QStringLiteral("Vintrosa Settings..."));
     setModal(true);
 

@@ -2,6 +2,7 @@
 
 #include "platform/qt/NamedWidget.h"
 #include "platform/qt/TextBridge.h"
+#include "platform/qt/UnboundEscape.h"
 #include "textfile/RunError.h"
 #include "workstation/core/CodeSetFile.h"
 #include "workstation/core/windows/CentreOnScreen.h"
@@ -86,6 +87,7 @@ frmOptions::frmOptions(Global& g, platform::Platform& p, std::function<void()> s
       vtrs_(std::make_unique<VTRSSettings>()), odf_(std::make_unique<ODFSettings>()),
       doru_(std::make_unique<DORUSettings>(p)) {
     setObjectName(QStringLiteral("frmOptions"));
+    platform::leaveEscapeUnbound(*this);
     setWindowTitle(QStringLiteral("TALVOR Preferences"));
     setModal(true);
     buildControls();

@@ -3,6 +3,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/qt/CentreOnScreen.h"
 #include "platform/qt/TextBridge.h"
+#include "platform/qt/UnboundEscape.h"
 #include "textfile/Files.h"
 #include "textfile/Numeric.h"
 #include "textfile/RunError.h"
@@ -64,6 +65,7 @@ QGridLayout* tableLayout(QWidget* parent, CountGrid* grid, const std::array<cons
 SeqCompare::SeqCompare(Global& g, platform::Platform& p, platform::Random& random, QWidget* parent)
     : QDialog(parent), g_(g), p_(p), random_(random) {
     setObjectName(QStringLiteral("SeqCompare"));
+    platform::leaveEscapeUnbound(*this);
     setWindowTitle(QString::fromStdString(kTitle));
     setModal(true);
     buildControls();

@@ -1,6 +1,7 @@
 #include "workstation/tools/windows/FileEdit.h"
 
 #include "platform/SavedFile.h"
+#include "platform/qt/UnboundEscape.h"
 #include "textfile/Files.h"
 #include "textfile/Numeric.h"
 #include "textfile/Paths.h"
@@ -46,6 +47,7 @@ constexpr char16_t kInsertedLineEnds[] = {u'\u2029', u'\uFDD0', u'\uFDD1'};
 
 FileEdit::FileEdit(Global& g, platform::Platform& p, QWidget* parent) : QDialog(parent), g_(g), p_(p) {
     setObjectName(QStringLiteral("FileEdit"));
+    platform::leaveEscapeUnbound(*this);
     setModal(true);
     resize(640, 480);
     Text1 = named(new QPlainTextEdit(this), "Text1");

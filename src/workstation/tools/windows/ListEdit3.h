@@ -40,7 +40,7 @@ public:
     void List1_OLEDragDrop(const std::vector<std::string>& files);
 
     // Every close (Exit, Escape, the window's own close) comes here: a changed list is saved
-    // first, and a save that did not happen keeps the window with the list.
+    // first, and when that save did not happen the window goes only if the person says so.
     void reject() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "workstation/tools/windows/MergerFrm.h"
 
 #include "platform/qt/TextBridge.h"
+#include "platform/qt/UnboundEscape.h"
 #include "textfile/TextForms.h"
 #include "workstation/core/ProgramTitle.h"
 #include "workstation/tools/FolderFiles.h"
@@ -42,6 +43,7 @@ public:
 
 MergerFrm::MergerFrm(Global& g, platform::Platform& p, QWidget* parent) : QDialog(parent), g_(g), p_(p) {
     setObjectName(QStringLiteral("MergerFrm"));
+    platform::leaveEscapeUnbound(*this);
     setWindowTitle(QStringLiteral("Talvor File Merger..."));
     setModal(true);
     resize(760, 480);

@@ -1,6 +1,7 @@
 #include "workstation/tools/windows/Recode.h"
 
 #include "platform/qt/TextBridge.h"
+#include "platform/qt/UnboundEscape.h"
 #include "workstation/core/ListFile.h"
 #include "workstation/tools/FileRecode.h"
 #include "workstation/tools/windows/ToolWindowSupport.h"
@@ -33,6 +34,7 @@ Recode::Recode(Global& g, platform::Platform& p, std::function<void(const std::s
                QWidget* parent)
     : QDialog(parent), g_(g), p_(p), showProgress_(std::move(showProgress)) {
     setObjectName(QStringLiteral("Recode"));
+    platform::leaveEscapeUnbound(*this);
     setWindowTitle(QStringLiteral("File Recoder"));
     setModal(true);
     buildControls();
