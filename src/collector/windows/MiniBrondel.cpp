@@ -4,6 +4,7 @@
 #include "collector/windows/KeyCodes.h"
 #include "platform/UnattendedDialogs.h"
 #include "platform/qt/TextBridge.h"
+#include "platform/qt/UnboundEscape.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -59,6 +60,8 @@ MiniBrondel::MiniBrondel(ws::Global& g, platform::Platform& p, CollectorLinks li
                programTitle) {
     setObjectName(QStringLiteral("MiniBrondel"));
     session_.changed = [this] { refresh(); };
+    // A dialog only to be shown modally: the window binds no Escape, which would end the session.
+    platform::leaveEscapeUnbound(*this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     buildMenus(*layout);
@@ -219,14 +222,6 @@ void MiniBrondel::unloadWindow() {
 
 void MiniBrondel::reject() {
     unloadWindow();
-}
-
-void MiniBrondel::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) { // what QDialog takes for its reject
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace collector

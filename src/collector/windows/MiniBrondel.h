@@ -13,7 +13,6 @@
 
 class QAction;
 class QComboBox;
-class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QTimer;
@@ -54,8 +53,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The window binds no Escape: a dialog's Escape would end the session.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
