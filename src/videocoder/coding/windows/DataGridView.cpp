@@ -1,31 +1,12 @@
 #include "videocoder/coding/windows/DataGridView.h"
 
+#include "platform/qt/CellMoveKeys.h"
 #include "videocoder/coding/windows/PickListDelegate.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace vc {
-namespace {
-
-// Keys the view answers by moving the current cell when an open editor lets them through.
-bool movesCurrentCell(int key) {
-    switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 DataGridView::DataGridView(QWidget* parent) : QTableView(parent) {}
 
@@ -113,7 +94,7 @@ void DataGridView::currentChanged(const QModelIndex& current, const QModelIndex&
 }
 
 void DataGridView::keyPressEvent(QKeyEvent* event) {
-    if (movesCurrentCell(event->key()) && !takeOpenEdit()) {
+    if (platform::qt::movesCurrentCell(event->key()) && !takeOpenEdit()) {
         event->accept();
         return;
     }

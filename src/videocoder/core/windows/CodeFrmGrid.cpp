@@ -1,5 +1,7 @@
 #include "videocoder/core/windows/CodeFrmGrid.h"
 
+#include "platform/qt/CellMoveKeys.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMetaProperty>
@@ -10,23 +12,6 @@
 
 namespace vc {
 namespace {
-
-// Keys a cell editor leaves to its grid that move the current cell.
-bool movesCurrentCell(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
 
 QVariant typedText(QWidget& editor) {
     return editor.metaObject()->userProperty().read(&editor);
@@ -165,7 +150,7 @@ void CodeFrmGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void CodeFrmGrid::keyPressEvent(QKeyEvent* event) {
-    if (movesCurrentCell(*event) && !takeEdit()) {
+    if (platform::qt::movesCurrentCell(event->key()) && !takeEdit()) {
         event->accept();
         return;
     }
