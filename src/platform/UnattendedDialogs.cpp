@@ -1,14 +1,19 @@
 #include "platform/UnattendedDialogs.h"
 
+#include <cstddef>
+
 namespace platform {
 
 // Nobody presses Enter here: every question gets its safe answer, whatever its default.
 Answer UnattendedDialogs::messageBox(const std::string& text, const std::string& title, Buttons buttons, Icon,
                                      std::optional<Answer>) {
     log_ << title << ": ";
-    for (const char c : text) {
-        if (c != '\r') {
-            log_ << c;
+    // A box breaks its lines with "\r\n" or a lone "\r"; the log with "\n".
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            log_ << text[i];
+        } else if (i + 1 == text.size() || text[i + 1] != '\n') {
+            log_ << '\n';
         }
     }
     log_ << "\n";

@@ -73,8 +73,7 @@ void ListEditSession::saveList(bool askForName) {
         ListName = textfile::companionName(chosen, ".lst");
     }
     try {
-        platform::saveKeptFile(dialogs_, ListName,
-                               listFileBytes(listOfLists ? kListFilesList : kEventFilesList, entries));
+        platform::saveKeptFile(dialogs_, ListName, fileBytes());
         ListChanged = false;
     } catch (const textfile::RunError& error) {
         dialogs_.beep();
@@ -83,6 +82,34 @@ void ListEditSession::saveList(bool askForName) {
         DialogCancelled = true;
         SaveFailed = true;
     }
+}
+
+std::string ListEditSession::fileBytes() const {
+    return listFileBytes(listOfLists ? kListFilesList : kEventFilesList, entries);
+}
+
+void ListEditSession::keepAtTermination(platform::Dialogs& unattended) {
+    if (!ListChanged || entries.empty()) {
+        return;
+    }
+    std::string notSaved;
+    if (isUntitled(ListName)) {
+        notSaved = "No file is named, so the list is not saved.";
+    } else {
+        try {
+            platform::saveKeptFile(unattended, ListName, fileBytes());
+        } catch (const textfile::RunError& error) {
+            notSaved = textfile::withUnwrittenFile("Error Saving " + ListName, &error) + "\r\nNot saved.";
+        }
+    }
+    if (!notSaved.empty()) {
+        std::string list = fileBytes();
+        list.resize(list.size() - 2); // its last line end
+        unattended.messageBox(notSaved + " The list when the program was told to end:\r\n" + list,
+                              kCloseUnsavedTitle, Buttons::OK, Icon::Exclamation);
+    }
+    // Saved or given whole, the list is not asked about again as the windows go.
+    ListChanged = false;
 }
 
 void ListEditSession::OpenList() {

@@ -40,6 +40,11 @@ public:
     // cancelled, or the write failed) asks whether to close without it: false when the person
     // keeps the list, and the window must stay.
     bool exit();
+    // The program told by the system to end keeps a changed list with nobody there: a named
+    // one is saved as Save saves it; an untitled one, which nobody can name now, and one whose
+    // save failed are given whole through `unattended` (what it shows goes to the log). An
+    // unchanged list is not written, nor is an empty one (Save writes none).
+    void keepAtTermination(platform::Dialogs& unattended);
     void addFile();
     void dropFiles(const std::vector<std::string>& paths);
     void deleteEntry();
@@ -50,6 +55,7 @@ public:
 
 private:
     void saveList(bool askForName);
+    std::string fileBytes() const;
     // Says why a name cannot become an entry; true when it can.
     bool acceptsEntry(const std::string& name);
 

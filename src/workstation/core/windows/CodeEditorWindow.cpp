@@ -1,17 +1,21 @@
 #include "workstation/core/windows/CodeEditorWindow.h"
 
+#include "platform/UnattendedDialogs.h"
+#include "textfile/Numeric.h"
 #include "videocoder/core/windows/CodeFrm.h"
+#include "workstation/core/CodeSetFile.h"
 
 namespace ws {
 
 CodeEditorWindow::CodeEditorWindow(Global& g, platform::Platform& p)
-    : p_(p), table_(g, p), groups_(g), editor_(table_, groups_, p) {}
+    : g_(g), p_(p), table_(g, p), groups_(g), editor_(table_, groups_, p) {}
 
 CodeEditorWindow::~CodeEditorWindow() = default;
 
 void CodeEditorWindow::wireInto(MainWindowLinks& links, MainWindowPlacement* mainWindow) {
     table_.saveSettingsThrough(mainWindow, &links.settingsCalls);
     links.showCodeEditor = [this] { show(); };
+    links.keepWorkAtTermination.push_back([this](std::ostream& log) { keepWorkAtTermination(log); });
 }
 
 void CodeEditorWindow::show() {
@@ -21,6 +25,31 @@ void CodeEditorWindow::show() {
     }
     window_->guarded([this] { editor_.Form_Load(); });
     p_.dialogs.showModal(*window_);
+}
+
+void CodeEditorWindow::keepWorkAtTermination(std::ostream& log) {
+    if (!window_ || !editor_.loaded()) {
+        return;
+    }
+    platform::UnattendedDialogs unattended(log);
+    editor_.takeOpenEdit(unattended, true);
+    if (table_.changed()) {
+        platform::Platform quiet{unattended, p_.settings,      p_.launcher, p_.sound,
+                                 p_.clock,   p_.programFolder, p_.printer,  p_.clipboard};
+        // An Open asking for its file has marked the name with an escape: it names no file.
+        const bool named = !g_.Code_File.empty() && g_.Code_File != std::string(1, '\x1b');
+        if (!named || SaveCodeFile(g_, quiet) == textfile::kFalse) {
+            std::string set = codeSetBytes(g_);
+            set.resize(set.size() - 2); // its last line end
+            unattended.messageBox(
+                std::string(named ? "Not saved." : "No file is named, so the code set is not saved.") +
+                    " The code set when the program was told to end:\r\n" + set,
+                vc::kCodeEditorCaption, platform::Buttons::OK, platform::Icon::Exclamation);
+        }
+    }
+    // Saved or given whole, the set is not asked about again as the windows go.
+    editor_.markUnloaded();
+    table_.unload();
 }
 
 } // namespace ws

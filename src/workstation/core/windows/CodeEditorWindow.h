@@ -11,6 +11,7 @@
 #include "workstation/core/windows/CodeSetGroupNames.h"
 
 #include <memory>
+#include <ostream>
 
 namespace vc {
 class CodeFrm;
@@ -23,14 +24,20 @@ public:
     CodeEditorWindow(Global& g, platform::Platform& p);
     ~CodeEditorWindow();
 
-    // Sets the editor's link; its settings saves go through the main window's placement and
-    // the links' settings calls, as every other save does.
+    // Sets the editor's link and joins links.keepWorkAtTermination; its settings saves go
+    // through the main window's placement and the links' settings calls, as every other save does.
     void wireInto(MainWindowLinks& links, MainWindowPlacement* mainWindow);
     // Loads the editor and shows it modally; returns when it has closed.
     void show();
+    // The program told by the system to end, the editor loaded: a cell still being edited is
+    // taken in (a text its cell refuses is left out and its editor closed), then a changed set
+    // with a name is saved; an untitled one, and one whose save failed, are given whole. What
+    // the boxes would say goes to `log`. An unchanged set is not written.
+    void keepWorkAtTermination(std::ostream& log);
     vc::CodeEditor& editor() { return editor_; }
 
 private:
+    Global& g_;
     platform::Platform& p_;
     CodeSetCodeTable table_;
     CodeSetGroupNames groups_;

@@ -1,5 +1,6 @@
 #include "workstation/tools/windows/ListEdit3.h"
 
+#include "platform/UnattendedDialogs.h"
 #include "platform/qt/TextBridge.h"
 #include "workstation/tools/windows/ToolWindowSupport.h"
 
@@ -155,6 +156,15 @@ void ListEdit3::reject() {
     if (leave) {
         QDialog::reject();
     }
+}
+
+void ListEdit3::keepWorkAtTermination(std::ostream& log) {
+    if (!isVisible()) {
+        return;
+    }
+    platform::UnattendedDialogs unattended(log);
+    session_.keepAtTermination(unattended);
+    refresh();
 }
 
 void ListEdit3::Toolbar1_ButtonClick(int index) {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     // Every close (Exit, Escape, the window's own close) comes here: a changed list is saved
     // first, and when that save did not happen the window goes only if the person says so.
     void reject() override;
+    // The program told by the system to end: the window, while it is open, keeps its changed
+    // list with nobody asked (ListEditSession::keepAtTermination), its boxes going to `log`.
+    void keepWorkAtTermination(std::ostream& log);
 
 private:
     void buildMenus(QMenuBar& bar);

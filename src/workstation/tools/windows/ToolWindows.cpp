@@ -25,6 +25,11 @@ void ToolWindows::wireInto(MainWindowLinks& links) {
         merger_ = std::make_unique<MergerFrm>(g_, p_);
         p_.dialogs.showModal(*merger_);
     };
+    links.keepWorkAtTermination.push_back([this](std::ostream& log) {
+        if (listEditor_) {
+            listEditor_->keepWorkAtTermination(log);
+        }
+    });
 }
 
 void ToolWindows::showListEditor() {
