@@ -720,6 +720,29 @@ TEST(CodeFrm, AnEditOpenInTheEditorIsSavedWhenTheSetIsUnloadedFromOutsideOrThePr
     }
 }
 
+// The end the system asks for may come while the box of the person's own Enter stands over a
+// refused text: the log still names the text it leaves out, and the rest is saved.
+TEST(CodeFrm, TheProgramsEndWhileARefusalsBoxStandsTellsTheTextItLeavesOut) {
+    Coder c;
+    const std::string cod = c.openSample();
+    QTableView* fg2 = c.showCodesGrid();
+    typeWithoutEnter(fg2, 1, 1, "Say \"hi\"");
+    c.g.codeSet.gCodes.at(1, 3) = textfile::Value::ofText("Z"); // a change beside the edit
+    std::ostringstream log;
+    c.dialogs.onBox = [&](const testsupport::ShownBox&) {
+        c.dialogs.onBox = nullptr;
+        EXPECT_TRUE(vc::keepWorkAtTermination(c.g, c.links, log));
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(testsupport::waitFor([&] { return !c.dialogs.boxes.empty(); }));
+    EXPECT_EQ(c.dialogs.boxes.size(), 1u);
+    const std::string refusal = "Row 2, column Description cannot hold a double quote";
+    const std::size_t at = log.str().find(refusal);
+    EXPECT_NE(at, std::string::npos) << log.str();
+    EXPECT_EQ(log.str().find(refusal, at + 1), std::string::npos) << log.str();
+    EXPECT_EQ(readBack(cod), (std::vector<std::string>{"L,Looks at toy,0", "T,Talks,2", "Z,Quiet,2"}));
+}
+
 } // namespace
 
 namespace {

@@ -58,7 +58,16 @@ bool CodeFrmGrid::takeEdit() {
     if (editor == nullptr) {
         return true;
     }
-    commitData(editor);
+    if (committing_) {
+        // The box of an earlier end of this edit stands (the program told to end meanwhile): the
+        // take checks the text itself, past the view's guard against a second commit, so that
+        // the end's log names a text it leaves out.
+        model_->forgetRefusal();
+        itemDelegateForIndex(currentIndex())->setModelData(editor, model_, currentIndex());
+        refused_ = model_->refusedLast() ? editor : nullptr;
+    } else {
+        commitData(editor);
+    }
     const bool taken = editor != refused_;
     closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
     return taken;
