@@ -208,6 +208,22 @@ std::string headerFieldRefusal(int field, std::string_view text) {
 
 } // namespace
 
+void leaveOutNotesCloses(platform::Dialogs& dialogs, std::string& notes) {
+    textfile::FieldReader lines{notes};
+    std::string kept;
+    while (!lines.atEnd()) {
+        const std::size_t begin = lines.position();
+        const std::string_view line = lines.readLineView();
+        if (closesNotes(line)) {
+            dialogs.messageBox(headerFieldRefusal(kNotesField, line) + " The line was left out.",
+                               kProgramTitle, platform::Buttons::OK, platform::Icon::Exclamation);
+        } else {
+            kept.append(notes, begin, lines.position() - begin);
+        }
+    }
+    notes = std::move(kept);
+}
+
 bool admitHeaderLine(platform::Dialogs& dialogs, int field, std::string_view text) {
     if (field == kNotesField) {
         return true;

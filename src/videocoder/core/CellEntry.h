@@ -51,5 +51,8 @@ void checkWrittenHeaderField(int field, std::string_view text);
 // end. The notes are checked only at the save: a line "</notes>" is on its way to longer
 // text as it is typed, and a box then would stop the typing.
 bool admitHeaderLine(platform::Dialogs& dialogs, int field, std::string_view text);
+// The notes as a save made with nobody to mend them (the program told to end) can write them:
+// each line that reads as "</notes>" is left out, said in a box, and every other byte is kept.
+void leaveOutNotesCloses(platform::Dialogs& dialogs, std::string& notes);
 
 } // namespace vc

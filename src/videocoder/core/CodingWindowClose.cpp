@@ -1,6 +1,7 @@
 #include "videocoder/core/CodingWindowClose.h"
 
 #include "platform/UnattendedDialogs.h"
+#include "videocoder/core/CellEntry.h"
 #include "videocoder/core/CodeSetFile.h"
 #include "videocoder/core/DataFile.h"
 
@@ -62,6 +63,8 @@ bool keepWorkAtTermination(Globals& g, CoderLinks& links, std::ostream& log) {
         // program ends.
         links.dataFrm.port().takeOpenEdit(unattended);
         links.dataFrm.port().dropOpenEdit();
+        // Notes the file cannot hold would stop the whole save: only their closing lines go.
+        leaveOutNotesCloses(unattended, links.dataFrm.Text1[kNotesField]);
     }
     AutoSaveTimer_Timer(g, quiet);
     links.codeFrmGroups.takeOrDropOpenEdit(unattended);

@@ -83,4 +83,31 @@ TEST(KeepWorkAtTermination, SavesWhatAnAutosaveWouldAndGivesTheLockBack) {
     }
 }
 
+// Notes holding a line that would end them stop every save until the person mends them; the
+// end the system asks for cannot wait for that: it leaves out only those lines, says so in the
+// log, and saves the rows and the rest of the notes.
+TEST(KeepWorkAtTermination, LeavesOutANotesLineTheFileCannotHoldAndSavesTheRest) {
+    testsupport::ScratchFolder scratch;
+    const std::string path = scratch.file("a.qvd");
+    textfile::saveFileAtomically(path, kData);
+    Coder coder;
+    coder.g.data.gFileName = path;
+    ASSERT_TRUE(vc::OpenDataFile(coder.g, coder.links));
+    coder.g.data.gData.at(2, 2) = Value::ofText("Z");
+    coder.dataFrm.Text1[vc::kNotesField] = "calm\r\n</NOTES>\r\nthen loud\r\n</notes>";
+
+    std::ostringstream log;
+    EXPECT_TRUE(vc::keepWorkAtTermination(coder.g, coder.links, log));
+    const std::string told = log.str();
+    EXPECT_NE(told.find("The field \"Notes\" cannot hold a line \"</NOTES>\""), std::string::npos) << told;
+    EXPECT_NE(told.find("The field \"Notes\" cannot hold a line \"</notes>\""), std::string::npos) << told;
+    EXPECT_EQ(told.find("not written"), std::string::npos) << told;
+
+    Coder again;
+    again.g.data.gFileName = path;
+    ASSERT_TRUE(vc::OpenDataFile(again.g, again.links));
+    EXPECT_EQ(again.g.data.gData.at(2, 2), Value::ofText("Z"));
+    EXPECT_EQ(again.dataFrm.Text1[vc::kNotesField], "calm\r\nthen loud\r\n");
+}
+
 } // namespace
