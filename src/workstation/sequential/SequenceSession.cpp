@@ -189,6 +189,13 @@ const SetupNameQuestion kSaveBeforeOpenName{
     "Save Current Setup?"};
 const SetupNameQuestion kOpenName{"Enter the name of the code setup file to open...", "Open File?"};
 
+std::string notSavedText(const std::string& name, const textfile::RunError& error) {
+    return textfile::withUnwrittenFile("The code setup file " + name +
+                                           " could not be saved: " + error.description() +
+                                           ". Any earlier copy of the file was left as it was.",
+                                       &error);
+}
+
 std::string askName(platform::Dialogs& dialogs, const SetupNameQuestion& question,
                     const std::string& offered) {
     return dialogs.inputBox(question.prompt, question.title, offered).value_or("");
@@ -197,6 +204,17 @@ std::string askName(platform::Dialogs& dialogs, const SetupNameQuestion& questio
 } // namespace
 
 bool SequenceSession::writeSetup() {
+    try {
+        platform::saveKeptFile(p_.dialogs, setupFileName_, seqSetupBytes(shownSetup()));
+    } catch (const textfile::RunError& error) {
+        p_.dialogs.messageBox(notSavedText(setupFileName_, error), "File Error", Buttons::OK,
+                              Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+SeqSetup SequenceSession::shownSetup() const {
     const SequenceControls shown = view_.controls();
     SeqSetup setup;
     setup.givens = shown.givens;
@@ -207,18 +225,29 @@ bool SequenceSession::writeSetup() {
     setup.eventLags = shown.eventLags;
     setup.timeWindow = shown.timeWindow;
     setup.countText = shown.countText;
-    try {
-        platform::saveKeptFile(p_.dialogs, setupFileName_, seqSetupBytes(setup));
-    } catch (const textfile::RunError& error) {
-        p_.dialogs.messageBox(
-            textfile::withUnwrittenFile("The code setup file " + setupFileName_ +
-                                            " could not be saved: " + error.description() +
-                                            ". Any earlier copy of the file was left as it was.",
-                                        &error),
-            "File Error", Buttons::OK, Icon::Exclamation);
-        return false;
+    return setup;
+}
+
+void SequenceSession::keepAtTermination(platform::Dialogs& unattended) {
+    if (g_.UnsavedChanges == kFalse) {
+        return;
     }
-    return true;
+    const std::string bytes = seqSetupBytes(shownSetup());
+    std::string notSaved;
+    if (setupFileName_.empty()) {
+        notSaved = "No file is named, so the code setup is not saved.";
+    } else {
+        try {
+            platform::saveKeptFile(unattended, setupFileName_, bytes);
+        } catch (const textfile::RunError& error) {
+            notSaved = notSavedText(setupFileName_, error) + "\r\nNot saved.";
+        }
+    }
+    if (!notSaved.empty()) {
+        unattended.messageBox(notSaved + " The code setup when the program was told to end:\r\n" + bytes,
+                              "File Error", Buttons::OK, Icon::Exclamation);
+    }
+    g_.UnsavedChanges = kFalse;
 }
 
 bool SequenceSession::FileSave_Click() {

@@ -74,6 +74,10 @@ public:
     // Saves unsaved changes before the window unloads; false when that save did not happen
     // (the name question cancelled, or the write failed), so the window stays.
     bool FileExit_Click();
+    // The program told by the system to end while the window is up: unsaved changes are saved
+    // as Exit saves them, with nobody asked; where no file is named or the write failed, the
+    // setup is given whole to `unattended`. Nothing is left unsaved to ask about afterwards.
+    void keepAtTermination(platform::Dialogs& unattended);
 
     const SequentialRun& run() const { return run_; }
     const std::string& SeqSetupFileName() const { return setupFileName_; }
@@ -81,6 +85,8 @@ public:
 private:
     void pairEach(const SequenceControls& chosen);
     bool writeSetup();
+    // The setup the window's controls show, as a setup file holds it.
+    SeqSetup shownSetup() const;
     // Writes under the current name, asking `question` for one when there is none.
     bool saveAsking(const SetupNameQuestion& question);
     void openSetup(const std::string& name);

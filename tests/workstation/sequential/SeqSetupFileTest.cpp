@@ -1,17 +1,22 @@
 // Code setup files from the sequential settings window's File menu, driven through the
 // scripted doubles: the saved bytes against expected files, then read back into a freshly
 // loaded window; and the ways a save or an open can fail.
+#include "workstation/sequential/SeqSetupFile.h"
 #include "support/FixtureCases.h"
 #include "support/ScriptedPlatform.h"
 #include "support/ScriptedRandom.h"
 #include "support/WaitFor.h"
 #include "workstation/analyses/AnalTestSupport.h"
 #include "workstation/analyses/windows/AnalysisWindows.h"
+#include "workstation/core/MainWindowLinks.h"
+#include "workstation/core/windows/EndOnTermination.h"
+#include "workstation/core/windows/Talvor.h"
 #include "workstation/sequential/SeqWindowDriver.h"
 #include "workstation/sequential/windows/SequentialWindows.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,7 +24,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -162,6 +169,51 @@ TEST(SeqSetupFile, SaveAsOffersTheNameWithoutItsFolderAndCancellingLeavesNoName)
     EXPECT_TRUE(w.sp.dialogs.inputs.empty());
     EXPECT_EQ(w.sp.dialogs.boxes.size(), 4u); // four name questions and nothing else
     EXPECT_TRUE(messagesOf(w.sp.dialogs.boxes).empty());
+}
+
+// The program told by the system to end while the window shows unsaved givens and targets keeps
+// them as Exit does: written to the setup file the window has, or given whole in the log when
+// it has none, since nobody is there to name one.
+TEST(SeqSetupFile, TheSystemsEndKeepsUnsavedChangesAsExitDoes) {
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "a named setup" : "an untitled setup");
+        SetupWindow w;
+        ws::MainWindowLinks links;
+        w.sequential.wireInto(links);
+        int laterWindowKept = 0;
+        links.keepWorkAtTermination.push_back([&](std::ostream&) { ++laterWindowKept; });
+        ws::Talvor main{w.g, w.sp.platform, links};
+        std::ostringstream log;
+        ws::EndOnTermination end(w.g, w.sp.platform, main, links, log);
+        const std::string name = w.scratch.file("codes.set");
+        w.sp.dialogs.inputs = {name};
+        w.show([&](QDialog& s) {
+            s.show(); // as the program shows it modally
+            if (named) {
+                addCodes(s, {"A"}, "Add1");
+                trigger(s, "FileSave");
+            }
+            addCodes(s, {"B"}, "Add1");
+            addCodes(s, {"C"}, "Add2");
+            ::raise(SIGTERM);
+            ASSERT_TRUE(testsupport::waitFor([&] { return laterWindowKept == 1; }));
+        });
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        if (named) {
+            EXPECT_EQ(log.str(), "");
+            const std::optional<ws::SeqSetup> read = ws::parseSeqSetup(readBytes(name));
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->givens, (std::vector<std::string>{"A", "B"}));
+            EXPECT_EQ(read->targets, (std::vector<std::string>{"C"}));
+        } else {
+            EXPECT_TRUE(
+                log.str().starts_with("File Error: No file is named, so the code setup is not saved. The "
+                                      "code setup when the program was told to end:\nSequential\n 1 \nB\n "
+                                      "1 \nC\n"))
+                << log.str();
+            EXPECT_FALSE(std::filesystem::exists(name));
+        }
+    }
 }
 
 // A code set written in Latin-1: its codes go through the lists as the bytes they are, so a

@@ -13,11 +13,14 @@
 #include "workstation/core/ListFile.h"
 #include "workstation/core/windows/CodeEditorWindow.h"
 #include "workstation/core/windows/EndOnTermination.h"
+#include "workstation/tools/windows/FileEdit.h"
 #include "workstation/tools/windows/ListEdit3.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -64,6 +67,14 @@ struct Ending {
         EXPECT_TRUE(station.sp.dialogs.boxes.empty()) << "no box at the end";
     }
 };
+
+// An expected log with each <file> made the file's path.
+std::string withPath(std::string log, const std::string& path) {
+    for (std::size_t at; (at = log.find("<file>")) != std::string::npos;) {
+        log.replace(at, 6, path);
+    }
+    return log;
+}
 
 std::vector<std::string> listRead(const std::string& path) {
     ListFileReader list(path);
@@ -127,11 +138,7 @@ TEST(WindowTermination, TheListEditorKeepsAChangedListOnly) {
         e.station.choose("ListEditor");
         e.afterEventLoop();
 
-        std::string log = c.log;
-        for (std::size_t at; (at = log.find("<file>")) != std::string::npos;) {
-            log.replace(at, 6, path);
-        }
-        EXPECT_EQ(e.log.str(), log);
+        EXPECT_EQ(e.log.str(), withPath(c.log, path));
         if (!c.read.empty()) {
             EXPECT_EQ(listRead(path), c.read);
         } else if (fs::exists(path)) {
@@ -165,6 +172,59 @@ TEST(WindowTermination, AListClosedWithoutSavingIsNotWrittenAtTheEnd) {
     e.afterEventLoop();
     EXPECT_EQ(e.log.str(), "");
     EXPECT_FALSE(fs::exists(path));
+}
+
+// The data-file editor's changed text is saved as Quit's Yes saves it; unchanged, the file is
+// not written; where it cannot be written, the text is given whole in the log.
+TEST(WindowTermination, TheDataFileEditorKeepsChangedText) {
+    const std::string kOld = "Events\r\nKid\r\nA,1\r\n-500,2";
+    struct Case {
+        const char* name;
+        const char* typed; // at the end of the text, by keys
+        bool folderGone;   // before the signal
+        std::string read;  // the file read back; "" for kOld's bytes
+        std::string log;   // <file> for the file's path
+    };
+    const std::vector<Case> cases = {
+        {"changed text", "\nB,2", false, "Events\r\nKid\r\nA,1\r\n-500,2\r\nB,2", ""},
+        {"nothing changed", "", false, "", ""},
+        {"a file whose folder has gone", "\nB,2", true, "",
+         "TALVOR: Error Saving <file>\nCannot write <file>\nNo such file or directory\nNot saved. The text "
+         "when the program was told to end:\nEvents\nKid\nA,1\n-500,2\nB,2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ending e;
+        auto& dialogs = e.station.sp.dialogs;
+        const std::string path = e.scratch.file("kid/kid.eve");
+        fs::create_directories(fs::path(path).parent_path());
+        writeBytes(path, kOld);
+        dialogs.files.push_back(path);
+        dialogs.modalHandlers.push_back([&](QDialog& dialog) {
+            dialog.show();
+            dialog.findChild<QPushButton*>("Edit_btn")->click();
+            auto* text = dialog.findChild<QPlainTextEdit*>("Text1");
+            text->moveCursor(QTextCursor::End);
+            for (const char* key = c.typed; *key; ++key) {
+                if (*key == '\n') {
+                    QTest::keyClick(text, Qt::Key_Return);
+                } else {
+                    QTest::keyClicks(text, QString(QChar(*key)));
+                }
+            }
+            if (c.folderGone) {
+                fs::remove_all(fs::path(path).parent_path());
+            }
+            e.signal();
+        });
+        e.station.choose("DataEditor");
+        e.afterEventLoop();
+
+        EXPECT_EQ(e.log.str(), withPath(c.log, path));
+        if (!c.folderGone) {
+            EXPECT_EQ(readBytes(path), c.read.empty() ? kOld : c.read);
+        }
+    }
 }
 
 const std::string kSet = " 2 \r\n\"A\",\"Alpha\",1\r\n\"B\",\"Beta\",2\r\n\"Talk\"\r\n\"Move\"\r\n";

@@ -1,6 +1,7 @@
 #include "workstation/sequential/windows/Sequence.h"
 
 #include "platform/HandlerGuard.h"
+#include "platform/UnattendedDialogs.h"
 #include "platform/qt/CentreOnScreen.h"
 #include "platform/qt/TextBridge.h"
 #include "workstation/analyses/RunAnalysis.h"
@@ -619,6 +620,14 @@ void Sequence::showSetup(const SeqSetup& setup) {
         choose(Option2, &Sequence::Option2_Click);
     }
     Text1->setText(platform::toDisplay(setup.countText));
+}
+
+void Sequence::keepWorkAtTermination(std::ostream& log) {
+    if (!isVisible()) {
+        return;
+    }
+    platform::UnattendedDialogs unattended(log);
+    session_.keepAtTermination(unattended);
 }
 
 void Sequence::FileExit_Click() {

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 
 class QAction;
 class QCheckBox;
@@ -45,6 +46,9 @@ public:
     // Hides the window and puts its controls back as they are before it loads.
     void unload();
     bool loaded() const { return loaded_; }
+    // The program told by the system to end while the window is up: its unsaved setup is kept
+    // as Exit keeps it, and what a box would say goes to `log`.
+    void keepWorkAtTermination(std::ostream& log);
 
     // Returns false when the window refused the list and unloaded itself.
     bool Form_Load();

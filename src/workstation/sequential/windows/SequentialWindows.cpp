@@ -31,6 +31,11 @@ void SequentialWindows::wireInto(MainWindowLinks& links) {
             sequence_->unload();
         }
     };
+    links.keepWorkAtTermination.push_back([this](std::ostream& log) {
+        if (sequence_) {
+            sequence_->keepWorkAtTermination(log);
+        }
+    });
     analyses_.routes().newAnalysis = [this] {
         if (sequence_) {
             sequence_->newAnalysis();

@@ -1,12 +1,14 @@
 #include "workstation/tools/windows/FileEdit.h"
 
 #include "platform/SavedFile.h"
+#include "platform/UnattendedDialogs.h"
 #include "platform/qt/UnboundEscape.h"
 #include "textfile/Files.h"
 #include "textfile/Numeric.h"
 #include "textfile/Paths.h"
 #include "textfile/RunError.h"
 #include "textfile/TextForms.h"
+#include "textfile/UnwrittenFile.h"
 #include "workstation/core/ProgramTitle.h"
 #include "workstation/tools/windows/ToolWindowSupport.h"
 
@@ -360,6 +362,23 @@ void FileEdit::reject() {
     if (leave) {
         QDialog::reject();
     }
+}
+
+void FileEdit::keepWorkAtTermination(std::ostream& log) {
+    // A load under way has taken no edit yet: the text is the file's own.
+    if (!isVisible() || loading_ || g_.UnsavedChanges == textfile::kFalse) {
+        return;
+    }
+    platform::UnattendedDialogs unattended(log);
+    try {
+        platform::saveKeptFile(unattended, EditFileName, bytesToSave());
+    } catch (const textfile::RunError& error) {
+        unattended.messageBox(textfile::withUnwrittenFile("Error Saving " + EditFileName, &error) +
+                                  "\r\nNot saved. The text when the program was told to end:\r\n" +
+                                  widgetText(),
+                              kProgramTitle, Buttons::OK, Icon::Exclamation);
+    }
+    closeFile();
 }
 
 void FileEdit::OLEDragDrop(const std::vector<std::string>& files) {

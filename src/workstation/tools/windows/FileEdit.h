@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ public:
 
     // The unload handler: asks about unsaved changes, and Cancel (or a failed save) keeps the window.
     void reject() override;
+    // The program told by the system to end while the window is up: changed text is saved as
+    // the question's Yes saves it, with nobody asked; text whose save failed is given whole in
+    // the log. The file is then closed, so nothing asks about it again as the windows go.
+    void keepWorkAtTermination(std::ostream& log);
 
 private:
     // True when the window may go on (to close, or to load another file).

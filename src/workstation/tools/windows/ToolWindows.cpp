@@ -29,6 +29,9 @@ void ToolWindows::wireInto(MainWindowLinks& links) {
         if (listEditor_) {
             listEditor_->keepWorkAtTermination(log);
         }
+        if (fileEdit_) {
+            fileEdit_->keepWorkAtTermination(log);
+        }
     });
 }
 

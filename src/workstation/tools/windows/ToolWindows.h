@@ -23,7 +23,7 @@ public:
     ToolWindows(Global& g, platform::Platform& p, std::function<void(const std::string&)> showRecodeProgress);
     ~ToolWindows();
 
-    // The list editor also joins links.keepWorkAtTermination.
+    // The list editor and the data-file editor also join links.keepWorkAtTermination.
     void wireInto(MainWindowLinks& links);
     // The runner's two steps of a recoding run.
     // True when the person recoded from the window; false (AbortRun set) when it was closed without.
