@@ -3,6 +3,7 @@
 #include "collector/EventFileText.h"
 #include "collector/SessionClock.h"
 #include "platform/SavedFile.h"
+#include "platform/UnattendedDialogs.h"
 #include "textfile/Files.h"
 #include "textfile/Numeric.h"
 #include "textfile/Paths.h"
@@ -146,7 +147,7 @@ bool CollectorSession::save(AfterSave after, platform::Dialogs& dialogs) {
         const std::string reason = error.reason().empty() ? "" : ": " + error.reason();
         showBox(dialogs,
                 error.description() + " - " + state_.CollectFileName + reason +
-                    (after == AfterSave::ProgramEnds ? "\r\nNot saved. " + textAtTheEnd()
+                    (after == AfterSave::ProgramEnds ? "\r\n" + textAtTheEnd("Not saved.")
                                                      : "\r\nThe collected data are still in the window."),
                 title_, Icon::None);
         return false;
@@ -157,8 +158,8 @@ bool CollectorSession::save(AfterSave after, platform::Dialogs& dialogs) {
     return true;
 }
 
-std::string CollectorSession::textAtTheEnd() const {
-    return "The text of the window when the program was told to end:\r\n" + text1_.text();
+std::string CollectorSession::textAtTheEnd(std::string_view why) const {
+    return platform::wholeTextAtTheEnd(why, "text of the window", text1_.text());
 }
 
 std::string CollectorSession::notWrittenText(const CollectedFile& file, AfterSave after) const {
@@ -227,8 +228,8 @@ void CollectorSession::endAtTermination(platform::Dialogs& unattended) {
     } else if (!text1_.text().empty()) {
         // No clock runs and no key is taken before a file is named: this is text put into
         // the box by hand (a paste), never a code with its time. It has no file to go to.
-        showBox(unattended, "No file is named, so the text of the window is not saved. " + textAtTheEnd(),
-                title_, Icon::Exclamation);
+        showBox(unattended, textAtTheEnd("No file is named, so the text of the window is not saved."), title_,
+                Icon::Exclamation);
     }
     // Closed, the session is written by nothing still on the stack (a box of a close, of the
     // time-up) once that returns.

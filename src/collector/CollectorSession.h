@@ -92,8 +92,8 @@ private:
     bool save(AfterSave after);
     bool save(AfterSave after, platform::Dialogs& dialogs);
     std::string notWrittenText(const CollectedFile& file, AfterSave after) const;
-    // The window's whole text, for a log that is the only place left to keep it.
-    std::string textAtTheEnd() const;
+    // The window's whole text after `why`, for a log that is the only place left to keep it.
+    std::string textAtTheEnd(std::string_view why) const;
     void resetSession();
     // The window as Close leaves it: no file, no text.
     void closeSession();

@@ -23,6 +23,11 @@ struct Platform {
     std::string programFolder;
     Printer& printer;
     Clipboard& clipboard;
+
+    // The same machine with its boxes and file dialogs answered by `other` (nobody at the screen).
+    Platform withDialogs(Dialogs& other) const {
+        return {other, settings, launcher, sound, clock, programFolder, printer, clipboard};
+    }
 };
 
 } // namespace platform

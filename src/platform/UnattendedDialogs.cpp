@@ -4,6 +4,18 @@
 
 namespace platform {
 
+std::string wholeTextAtTheEnd(std::string_view why, std::string_view what, std::string_view text) {
+    if (text.ends_with("\r\n")) {
+        text.remove_suffix(2);
+    }
+    std::string whole(why);
+    whole += " The ";
+    whole += what;
+    whole += " when the program was told to end:\r\n";
+    whole += text;
+    return whole;
+}
+
 // Nobody presses Enter here: every question gets its safe answer, whatever its default.
 Answer UnattendedDialogs::messageBox(const std::string& text, const std::string& title, Buttons buttons, Icon,
                                      std::optional<Answer>) {

@@ -6,8 +6,15 @@
 #include "platform/Dialogs.h"
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace platform {
+
+// What the program's end hands to the log of work it could not save: `why` (no file is named,
+// or the failed save's reason), then the whole `text` of the `what` on the lines after, its
+// last line end dropped, so that the person can still take it from there.
+std::string wholeTextAtTheEnd(std::string_view why, std::string_view what, std::string_view text);
 
 class UnattendedDialogs : public Dialogs {
 public:

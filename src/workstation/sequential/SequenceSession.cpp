@@ -1,6 +1,7 @@
 #include "workstation/sequential/SequenceSession.h"
 
 #include "platform/SavedFile.h"
+#include "platform/UnattendedDialogs.h"
 #include "textfile/Files.h"
 #include "textfile/Numeric.h"
 #include "textfile/Paths.h"
@@ -244,8 +245,8 @@ void SequenceSession::keepAtTermination(platform::Dialogs& unattended) {
         }
     }
     if (!notSaved.empty()) {
-        unattended.messageBox(notSaved + " The code setup when the program was told to end:\r\n" + bytes,
-                              "File Error", Buttons::OK, Icon::Exclamation);
+        unattended.messageBox(platform::wholeTextAtTheEnd(notSaved, "code setup", bytes), "File Error",
+                              Buttons::OK, Icon::Exclamation);
     }
     g_.UnsavedChanges = kFalse;
 }

@@ -1,6 +1,7 @@
 #include "workstation/tools/ListEditSession.h"
 
 #include "platform/SavedFile.h"
+#include "platform/UnattendedDialogs.h"
 #include "textfile/Paths.h"
 #include "textfile/RunError.h"
 #include "textfile/UnwrittenFile.h"
@@ -103,10 +104,8 @@ void ListEditSession::keepAtTermination(platform::Dialogs& unattended) {
         }
     }
     if (!notSaved.empty()) {
-        std::string list = fileBytes();
-        list.resize(list.size() - 2); // its last line end
-        unattended.messageBox(notSaved + " The list when the program was told to end:\r\n" + list,
-                              kCloseUnsavedTitle, Buttons::OK, Icon::Exclamation);
+        unattended.messageBox(platform::wholeTextAtTheEnd(notSaved, "list", fileBytes()), kCloseUnsavedTitle,
+                              Buttons::OK, Icon::Exclamation);
     }
     // Saved or given whole, the list is not asked about again as the windows go.
     ListChanged = false;

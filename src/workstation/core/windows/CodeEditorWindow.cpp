@@ -34,16 +34,14 @@ void CodeEditorWindow::keepWorkAtTermination(std::ostream& log) {
     platform::UnattendedDialogs unattended(log);
     editor_.takeOpenEdit(unattended, true);
     if (table_.changed()) {
-        platform::Platform quiet{unattended, p_.settings,      p_.launcher, p_.sound,
-                                 p_.clock,   p_.programFolder, p_.printer,  p_.clipboard};
+        platform::Platform quiet = p_.withDialogs(unattended);
         // An Open asking for its file has marked the name with an escape: it names no file.
         const bool named = !g_.Code_File.empty() && g_.Code_File != std::string(1, '\x1b');
         if (!named || SaveCodeFile(g_, quiet) == textfile::kFalse) {
-            std::string set = codeSetBytes(g_);
-            set.resize(set.size() - 2); // its last line end
             unattended.messageBox(
-                std::string(named ? "Not saved." : "No file is named, so the code set is not saved.") +
-                    " The code set when the program was told to end:\r\n" + set,
+                platform::wholeTextAtTheEnd(named ? "Not saved."
+                                                  : "No file is named, so the code set is not saved.",
+                                            "code set", codeSetBytes(g_)),
                 vc::kCodeEditorCaption, platform::Buttons::OK, platform::Icon::Exclamation);
         }
     }

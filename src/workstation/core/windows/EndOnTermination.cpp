@@ -26,8 +26,7 @@ void EndOnTermination::afterEventLoop() {
         return;
     }
     platform::UnattendedDialogs unattended(log_);
-    platform::Platform quiet{unattended, p_.settings,      p_.launcher, p_.sound,
-                             p_.clock,   p_.programFolder, p_.printer,  p_.clipboard};
+    platform::Platform quiet = p_.withDialogs(unattended);
     platform::guardHandler(unattended, {kProgramTitle},
                            [&] { SaveSettings(g_, quiet, &mainWindow_, links_.settingsCalls); });
 }

@@ -373,10 +373,11 @@ void FileEdit::keepWorkAtTermination(std::ostream& log) {
     try {
         platform::saveKeptFile(unattended, EditFileName, bytesToSave());
     } catch (const textfile::RunError& error) {
-        unattended.messageBox(textfile::withUnwrittenFile("Error Saving " + EditFileName, &error) +
-                                  "\r\nNot saved. The text when the program was told to end:\r\n" +
-                                  widgetText(),
-                              kProgramTitle, Buttons::OK, Icon::Exclamation);
+        unattended.messageBox(
+            platform::wholeTextAtTheEnd(textfile::withUnwrittenFile("Error Saving " + EditFileName, &error) +
+                                            "\r\nNot saved.",
+                                        "text", widgetText()),
+            kProgramTitle, Buttons::OK, Icon::Exclamation);
     }
     closeFile();
 }
