@@ -33,9 +33,10 @@ bool TextTableModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!holds(index) || role != Qt::EditRole || !editable(index.row(), index.column())) {
         return false;
     }
-    setText(index.row(), index.column(), fromDisplay(value.toString()));
+    const bool kept = setText(index.row(), index.column(), fromDisplay(value.toString()));
+    // Refused or not, the cell shows what it holds now.
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-    return true;
+    return kept;
 }
 
 QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

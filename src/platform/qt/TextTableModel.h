@@ -28,7 +28,8 @@ protected:
     virtual int columns() const = 0;
     // Row and column from 0, always within rows() and columns().
     virtual std::string text(int row, int column) const = 0;
-    virtual void setText(int row, int column, const std::string& text) = 0;
+    // False when the cell refused the text (the subclass has said why).
+    virtual bool setText(int row, int column, const std::string& text) = 0;
     virtual bool editable(int row, int column) const;
     virtual QVariant columnTitle(int column) const = 0;
     // The row's number from 1 unless the subclass says otherwise.

@@ -3,6 +3,7 @@
 // it open. A text its cell refuses stays in its editor whatever ends the edit. Real keys and
 // mouse clicks on the window; what each command leaves on disk is read back by the data
 // file's reader.
+#include "../core/DataReadBack.h"
 #include "CodingWindowRig.h"
 #include "support/RecordingFileTypes.h"
 #include "support/WaitFor.h"
@@ -41,12 +42,8 @@ using Trace = std::vector<std::string>;
 
 // The rows a data file holds as the open reads them: each row's cells joined by commas.
 std::string rowsOnDisk(const std::string& path) {
-    vc::DataFileReader reader(textfile::readWholeFile(path));
-    const std::string type = reader.readType();
-    std::array<std::string, vc::kHeaderFields> header;
-    reader.readHeader(header);
     vc::DataTable data;
-    reader.readBody(type, data);
+    vctest::readDataBack(path, data);
     const int columns = textfile::toInt32(data.gColCount.asNumber());
     std::string rows;
     for (int r = 1; r <= data.gData.rows(); ++r) {

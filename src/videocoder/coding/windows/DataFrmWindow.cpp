@@ -1,9 +1,9 @@
 #include "videocoder/coding/windows/DataFrmWindow.h"
 
+#include "platform/qt/EditKeepingGrid.h"
 #include "platform/qt/TextBridge.h"
 #include "videocoder/coding/DataFrmMenus.h"
 #include "videocoder/coding/windows/CoderKeyCodes.h"
-#include "videocoder/coding/windows/DataGridView.h"
 #include "videocoder/coding/windows/GridKeyAdapter.h"
 #include "videocoder/coding/windows/HeaderPanel.h"
 #include "videocoder/coding/windows/PickListDelegate.h"
@@ -80,7 +80,7 @@ DataFrmWindow::~DataFrmWindow() {
     // An editor still open goes without a word: nothing may check its text, nor tell the
     // controller of its end, once the window is going.
     disconnect(grid_, nullptr, this, nullptr);
-    grid_->dropOpenEdit();
+    grid_->dropEdit();
     // The grid outlives this part of the window and loses the focus as it goes: no key-up
     // may then reach handlers already gone.
     delete keyAdapter_;
@@ -91,7 +91,7 @@ void DataFrmWindow::attach(CoderLinks& links, CommandLinks commandLinks) {
     keyAdapter_ = new GridKeyAdapter(*grid_, *this);
     delegate_ = new PickListDelegate(links.dataFrm.FG1, grid_);
     grid_->setItemDelegate(delegate_);
-    connect(grid_, &DataGridView::editEnded, this,
+    connect(grid_, &platform::qt::EditKeepingGrid::editEnded, this,
             [this] { run([this] { controller_.FG1_CellEdited(row(), col()); }, OpenEdit::Leave); });
 }
 
@@ -187,7 +187,7 @@ void DataFrmWindow::buildPanels(QWidget* client) {
     header_ = new HeaderPanel(client);
     dataPanel_ = new QFrame(client);
     dataPanel_->setObjectName("Frame1(1)");
-    grid_ = new DataGridView(dataPanel_);
+    grid_ = new platform::qt::EditKeepingGrid(dataPanel_);
     grid_->setObjectName("FG1");
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
@@ -492,9 +492,9 @@ void DataFrmWindow::redrawRow(int value) {
 bool DataFrmWindow::endCellEdit(OpenEdit edit) {
     switch (edit) {
     case OpenEdit::Take:
-        return grid_->takeOpenEdit();
+        return grid_->takeEdit();
     case OpenEdit::Drop:
-        grid_->dropOpenEdit();
+        grid_->dropEdit();
         return true;
     case OpenEdit::Leave:
         return true;

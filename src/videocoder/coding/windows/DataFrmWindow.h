@@ -31,9 +31,12 @@ class QTableView;
 class QTimer;
 class QToolBar;
 
+namespace platform::qt {
+class EditKeepingGrid;
+}
+
 namespace vc {
 
-class DataGridView;
 class GridKeyAdapter;
 class HeaderPanel;
 class PickListDelegate;
@@ -143,7 +146,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     HeaderPanel* header_ = nullptr;
     QWidget* dataPanel_ = nullptr;
-    DataGridView* grid_ = nullptr;
+    platform::qt::EditKeepingGrid* grid_ = nullptr;
     QListWidget* codeList_ = nullptr;
     QPushButton* addCode_ = nullptr;
     QTimer* autoSaveTimer_ = nullptr;

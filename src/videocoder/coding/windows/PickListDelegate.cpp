@@ -5,18 +5,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QMetaProperty>
-#include <QPersistentModelIndex>
 
 namespace vc {
 namespace {
 
-inline constexpr char kCell[] = "cell";
 inline constexpr char kFilled[] = "filled";
-
-QWidget* knowingItsCell(QWidget* editor, const QModelIndex& index) {
-    editor->setProperty(kCell, QVariant::fromValue(QPersistentModelIndex(index)));
-    return editor;
-}
 
 } // namespace
 
@@ -33,24 +26,17 @@ QStringList pickListItems(const std::string& comboList) {
 }
 
 PickListDelegate::PickListDelegate(const GridLayout& layout, QObject* parent)
-    : QStyledItemDelegate(parent), layout_(layout) {}
+    : EditKeepingDelegate(parent), layout_(layout) {}
 
 QWidget* PickListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const {
     if (index.column() < 0 || index.column() >= kGridColumns || layout_[index.column()].comboList.empty()) {
-        return knowingItsCell(QStyledItemDelegate::createEditor(parent, option, index), index);
+        return EditKeepingDelegate::createEditor(parent, option, index);
     }
     auto* combo = new QComboBox(parent);
     combo->setObjectName("FG1 pick list");
     combo->addItems(pickListItems(layout_[index.column()].comboList));
-    return knowingItsCell(combo, index);
-}
-
-QModelIndex PickListDelegate::cellOf(const QWidget* editor) {
-    if (editor == nullptr) {
-        return {};
-    }
-    return editor->property(kCell).value<QPersistentModelIndex>();
+    return combo;
 }
 
 // A menu, a box or another window taking the focus must not end the edit behind the person's
@@ -59,7 +45,7 @@ bool PickListDelegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         return false;
     }
-    return QStyledItemDelegate::eventFilter(object, event);
+    return EditKeepingDelegate::eventFilter(object, event);
 }
 
 // An editor is filled once, as it opens: the rows drawn again while it is open (a refresh, a
@@ -85,12 +71,7 @@ void PickListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     }
 }
 
-void PickListDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                    const QModelIndex& index) const {
-    takeEdit(editor, model, index);
-}
-
-bool PickListDelegate::takeEdit(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+bool PickListDelegate::enter(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
     QVariant text;
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         if (combo->currentIndex() < 0) {

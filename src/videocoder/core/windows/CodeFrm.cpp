@@ -69,7 +69,7 @@ CodeFrm::CodeFrm(CodeEditor& editor, platform::Dialogs& dialogs, QWidget* parent
 
     codes_ = new CodeTableModel(editor_, this);
     fg2_ = new CodeFrmGrid("Fg2", tabs_);
-    fg2_->setRefusingModel(codes_);
+    fg2_->setTextModel(codes_);
     auto* groupList = new GroupListDelegate(fg2_);
     groupList->setObjectName(QStringLiteral("groupColumnList"));
     fg2_->setItemDelegateForColumn(2, groupList);
@@ -83,7 +83,7 @@ CodeFrm::CodeFrm(CodeEditor& editor, platform::Dialogs& dialogs, QWidget* parent
 
     groups_ = new GroupGridModel(editor_, this);
     fg3_ = new CodeFrmGrid("Fg3", tabs_);
-    fg3_->setRefusingModel(groups_);
+    fg3_->setTextModel(groups_);
     fg3_->setColumnWidth(0, pixels(870));
     fg3_->setColumnWidth(1, pixels(1755));
     fg3_->horizontalHeader()->setStretchLastSection(true);
@@ -201,7 +201,7 @@ void CodeFrm::dropEdit() {
 }
 
 void CodeFrm::showKeptEdit(CodeFrmGrid* grid) {
-    QWidget* editor = grid->cellEditor();
+    QWidget* editor = grid->openEditor();
     if (editor == nullptr || !isVisible()) {
         return;
     }

@@ -22,8 +22,8 @@ std::string CodeTableModel::text(int row, int column) const {
     return editor_.table().cell(column + 1, row + 1).asText();
 }
 
-void CodeTableModel::setText(int row, int column, const std::string& text) {
-    noteEntered(editor_.typeCell(row + 1, column + 1, text));
+bool CodeTableModel::setText(int row, int column, const std::string& text) {
+    return editor_.typeCell(row + 1, column + 1, text);
 }
 
 QVariant CodeTableModel::columnTitle(int column) const {
@@ -34,8 +34,8 @@ std::string GroupGridModel::text(int row, int column) const {
     return column == 0 ? "Group " + std::to_string(row) : editor_.groupDescription(row);
 }
 
-void GroupGridModel::setText(int row, int, const std::string& text) {
-    noteEntered(editor_.setGroupDescription(row, text));
+bool GroupGridModel::setText(int row, int, const std::string& text) {
+    return editor_.setGroupDescription(row, text);
 }
 
 bool GroupGridModel::editable(int, int column) const {
@@ -70,11 +70,6 @@ void GroupListDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     list->setEditText(value);
     // The first key typed replaces the group the cell held.
     list->lineEdit()->selectAll();
-}
-
-void GroupListDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                     const QModelIndex& index) const {
-    model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
 }
 
 } // namespace vc

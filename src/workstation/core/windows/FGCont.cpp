@@ -38,8 +38,9 @@ std::string ContGridModel::text(int row, int column) const {
     return cells_.cells[static_cast<std::size_t>(row + 1)][static_cast<std::size_t>(column)];
 }
 
-void ContGridModel::setText(int row, int column, const std::string& text) {
+bool ContGridModel::setText(int row, int column, const std::string& text) {
     cells_.cells[static_cast<std::size_t>(row + 1)][static_cast<std::size_t>(column)] = text;
+    return true;
 }
 
 QVariant ContGridModel::columnTitle(int column) const {

@@ -24,7 +24,7 @@ private:
     int rows() const override;
     int columns() const override;
     std::string text(int row, int column) const override;
-    void setText(int row, int column, const std::string& text) override;
+    bool setText(int row, int column, const std::string& text) override;
     QVariant columnTitle(int column) const override;
 
     ContGridData cells_;
