@@ -1,5 +1,6 @@
 // Test main: every test program runs with a QApplication on the offscreen platform,
 // so windows can be created and driven without a display.
+#include "platform/qt/AccessKeyClicks.h"
 #include "support/ScratchFolder.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     const testsupport::ScratchFolder configHome;
     setenv("XDG_CONFIG_HOME", configHome.path().c_str(), 1);
     QApplication app(argc, argv);
+    platform::qt::clickAccessKeysAtOnce(app);
     // The video library reads and writes numbers only under the "C" convention.
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);

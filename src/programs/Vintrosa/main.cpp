@@ -2,6 +2,7 @@
 // window, wires the windows the main window opens but does not own, then starts up with
 // the file named on the command line.
 #include "platform/Platform.h"
+#include "platform/qt/AccessKeyClicks.h"
 #include "platform/qt/MpvPlayer.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtDialogs.h"
@@ -60,6 +61,7 @@ void wireWindows(vc::MainFrmLinks& links, vc::PlayerWindows& players, vc::CodeFr
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::qt::clickAccessKeysAtOnce(app);
     app.setQuitOnLastWindowClosed(false);
     // The video library reads and writes numbers only under the "C" convention.
     std::setlocale(LC_NUMERIC, "C");

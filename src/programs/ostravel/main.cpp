@@ -2,6 +2,7 @@
 // and wires in the windows that the main window opens but does not own.
 #include "collector/windows/CollectorPrograms.h"
 #include "platform/Random.h"
+#include "platform/qt/AccessKeyClicks.h"
 #include "platform/qt/QtPlatform.h"
 #include "workstation/analyses/windows/AnalysisWindows.h"
 #include "workstation/core/Global.h"
@@ -38,6 +39,7 @@ void wireWindows(ws::AnalysisWindows& analyses, ws::SequentialWindows& sequentia
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::qt::clickAccessKeysAtOnce(app);
 
     // The sounds are installed beside the program.
     platform::qt::QtPlatform qt;

@@ -1,6 +1,7 @@
 // The stand-alone collector: the collector window on the workstation's stored settings
 // and code set, which it reads and never writes.
 #include "collector/windows/CollectorPrograms.h"
+#include "platform/qt/AccessKeyClicks.h"
 #include "platform/qt/QtPlatform.h"
 #include "workstation/core/Global.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::qt::clickAccessKeysAtOnce(app);
     platform::qt::QtPlatform qt;
     ws::Global g;
     // The window is the program: closing it, or its Exit, ends the run.

@@ -1,7 +1,10 @@
 // The analysis dialog offscreen: its controls as they load, the choices that show and
 // hide controls, and its two buttons driven through a modal showing.
 #include "AnalTestSupport.h"
+#include "support/ModalStandIn.h"
 #include "support/ScriptedPlatform.h"
+#include "support/TypedAhead.h"
+#include "support/WaitFor.h"
 #include "textfile/Files.h"
 #include "textfile/Numeric.h"
 #include "workstation/analyses/windows/Anal.h"
@@ -224,6 +227,32 @@ TEST_F(AnalDialogTest, PickButtonRunsTheFrequencyReportWithTheDialogAsItsStatus)
     EXPECT_TRUE(sp.dialogs.boxes.empty());
     EXPECT_NE(readBytes(scratch.file("a.eve.txt")).find(" File name: a.eve"), std::string::npos);
     expectLoadTimeState();
+}
+
+// Alt+P and then Alt+C or Escape typed at once: the second key comes while the picker stands,
+// which keeps it from the dialog, so neither closes the dialog under its picker nor before it.
+TEST_F(AnalDialogTest, KeysTypedAfterPickDoNotCloseTheDialogBehindItsPicker) {
+    for (const QKeyCombination second : {Qt::ALT | Qt::Key_C, QKeyCombination(Qt::Key_Escape)}) {
+        SCOPED_TRACE(QKeySequence(second).toString().toStdString());
+        sp.dialogs.files = {scratch.file("a.eve")};
+        std::vector<bool> dialogBehindPicker; // as the picker comes, and as it goes
+        sp.dialogs.onFileDialog = [&](const platform::FileDialogRequest&) {
+            dialogBehindPicker.push_back(anal.isVisible());
+            testsupport::standAsModal();
+            dialogBehindPicker.push_back(anal.isVisible());
+        };
+        sp.dialogs.modalHandlers.push_back([&](QDialog& dialog) {
+            dialog.show();
+            dialog.activateWindow();
+            ASSERT_TRUE(testsupport::waitFor([&] { return dialog.isActiveWindow(); }));
+            const testsupport::TypedAhead keys(*dialog.windowHandle(), {Qt::ALT | Qt::Key_P, second});
+            ASSERT_TRUE(testsupport::waitFor([&] { return keys.handled(); }));
+        });
+        makeShowAnalysis(anal, sp.platform)(" Frequency and Duration");
+
+        EXPECT_EQ(dialogBehindPicker, (std::vector<bool>{true, true}));
+        anal.hide();
+    }
 }
 
 TEST_F(AnalDialogTest, EnterInTheReportNamePicksTheDataFileNotThePrefs) {

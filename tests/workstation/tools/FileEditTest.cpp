@@ -2,9 +2,12 @@
 // open, save, quit and drop flows from the main window's menu item.
 #include "workstation/tools/windows/FileEdit.h"
 #include "ToolsTestSupport.h"
+#include "support/KeyAnsweredBoxes.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestFiles.h"
+#include "support/TypedAhead.h"
+#include "support/WaitFor.h"
 #include "textfile/Numeric.h"
 #include "workstation/core/windows/Talvor.h"
 #include "workstation/tools/EditedText.h"
@@ -236,6 +239,40 @@ TEST_F(FileEditWindow, AFailedSaveKeepsTheTextAndTheWindow) {
     ASSERT_EQ(sp.dialogs.boxes.size(), 2u);
     EXPECT_EQ(sp.dialogs.boxes[1].text, "Error Saving \r");
     EXPECT_EQ(sp.dialogs.boxes[1].title, "ERROR!");
+    EXPECT_EQ(readBytes(file), original);
+}
+
+// Alt+S and Alt+Q typed at once over a save that fails: Quit does not run inside the first
+// key's "Error Saving" box, asking "Save Changes?" over it and closing the editor under it. The
+// second key comes while the box stands and goes no further; the editor keeps its text.
+TEST_F(FileEditWindow, AQuitTypedAheadOfAFailingSaveDoesNotRunInsideItsBox) {
+    sp.dialogs.files.push_back(file);
+    bool stillOpen = false;
+    std::string kept;
+    show([&](FileEdit& editor) {
+        editor.show();
+        editor.activateWindow();
+        ASSERT_TRUE(testsupport::waitFor([&] { return editor.isActiveWindow(); }));
+        button(editor, "Edit_btn").click();
+        typeAtEnd(editor, "x");
+        {
+            toolstest::FileSizeLimit full(8);
+            const testsupport::KeyAnsweredBoxes enter(sp.dialogs, Qt::Key_Return);
+            const testsupport::TypedAhead keys(*editor.windowHandle(),
+                                               {Qt::ALT | Qt::Key_S, Qt::ALT | Qt::Key_Q});
+            ASSERT_TRUE(testsupport::waitFor([&] { return keys.handled(); }));
+        }
+        stillOpen = editor.isVisible();
+        kept = text(editor).toPlainText().toStdString();
+        editor.hide();
+    });
+    std::vector<std::string> titles;
+    for (const auto& box : sp.dialogs.boxes) {
+        titles.push_back(box.title);
+    }
+    EXPECT_EQ(titles, std::vector<std::string>{"ERROR!"});
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(kept, "Events\nKid \xc3\xa9\nA,1\n-500,2x");
     EXPECT_EQ(readBytes(file), original);
 }
 
