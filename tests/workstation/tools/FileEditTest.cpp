@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -237,7 +239,8 @@ TEST_F(FileEditWindow, AFailedSaveKeepsTheTextAndTheWindow) {
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(kept, "Events\nKid \xc3\xa9\nA,1\n-500,2\nZ,3");
     ASSERT_EQ(sp.dialogs.boxes.size(), 2u);
-    EXPECT_EQ(sp.dialogs.boxes[1].text, "Error Saving \r");
+    EXPECT_EQ(sp.dialogs.boxes[1].text,
+              "Error Saving " + file + "\rCannot write " + file + "\r" + std::strerror(EFBIG) + "\r");
     EXPECT_EQ(sp.dialogs.boxes[1].title, "ERROR!");
     EXPECT_EQ(readBytes(file), original);
 }

@@ -305,8 +305,10 @@ bool FileEdit::SaveFile() {
     const std::string bytes = bytesToSave();
     try {
         platform::saveKeptFile(p_.dialogs, EditFileName, bytes);
-    } catch (const textfile::RunError&) {
-        p_.dialogs.messageBox("Error Saving \r", "ERROR!", Buttons::OK, Icon::None);
+    } catch (const textfile::RunError& error) {
+        // The box names the file and the system's reason, as the list editor's does.
+        p_.dialogs.messageBox(textfile::withUnwrittenFile("Error Saving " + EditFileName, &error) + "\r",
+                              "ERROR!", Buttons::OK, Icon::None);
         return false;
     }
     closeFile();
