@@ -106,7 +106,7 @@ TEST(ImportTimes, ClockAndTimecodePartsAreReadByPosition) {
 TEST(ImportTimes, PlainClockTextsGiveTheGeneralHundredths) {
     WorkstationSettings settings;
     const ImportMessageSink none = [](const std::string&) { FAIL(); };
-    char text[16];
+    char text[48]; // room for four of any int, so the compiler sees no truncation
     for (const int hours : {0, 9, 10, 16, 99}) {
         const int step = hours < 10 ? 1 : 7; // every text where the sum is taken
         for (int minutes = 0; minutes < 100; ++minutes) {
