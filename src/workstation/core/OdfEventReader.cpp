@@ -54,14 +54,14 @@ OdfLine splitOdfLine(std::string_view line, std::int16_t convertTimes) {
     constexpr std::size_t kAlwaysFits = 9;
     std::int32_t time = 0;
     std::size_t at = 0;
-    for (; at < line.size() && at <= kAlwaysFits; ++at) {
+    for (; at < line.size() && at < kAlwaysFits; ++at) {
         const unsigned digit = static_cast<unsigned>(line[at]) - '0';
         if (digit > 9) {
             break;
         }
         time = time * 10 + static_cast<std::int32_t>(digit);
     }
-    if (at != 0 && at <= kAlwaysFits && at < line.size() && (line[at] == ' ' || line[at] == ',')) {
+    if (at != 0 && at < line.size() && (line[at] == ' ' || line[at] == ',')) {
         return {time, codeAfter(line, at)};
     }
     const std::size_t separator = separatorOf(line);
