@@ -19,6 +19,11 @@ MpvVideoWidget::MpvVideoWidget(mpv_handle* mpv, std::function<void()> onReady)
 }
 
 MpvVideoWidget::~MpvVideoWidget() {
+    // The base's destructor destroys the context after this one has run: by then the widget is
+    // only a QOpenGLWidget, and the render context is freed here already.
+    if (QOpenGLContext* gl = context()) {
+        disconnect(gl, &QOpenGLContext::aboutToBeDestroyed, this, nullptr);
+    }
     makeCurrent();
     freeRender();
     doneCurrent();
