@@ -140,8 +140,9 @@ bool CollectorSession::save(AfterSave after, platform::Dialogs& dialogs) {
     }
     const CollectedFile file =
         collectedFile(text1_.text(), state_.CollectHeader, display_.Label1, g_.SessionDuration, tenths());
+    const std::string savedName = state_.CollectFileName;
     try {
-        platform::saveKeptFile(dialogs, state_.CollectFileName, file.bytes);
+        platform::saveKeptFile(dialogs, savedName, file.bytes);
     } catch (const textfile::RunError& error) {
         // Which file and why, so the person can put it right and save again from the window.
         const std::string reason = error.reason().empty() ? "" : ": " + error.reason();
@@ -151,6 +152,11 @@ bool CollectorSession::save(AfterSave after, platform::Dialogs& dialogs) {
                                                      : "\r\nThe collected data are still in the window."),
                 title_, Icon::None);
         return false;
+    }
+    // The clock runs on under a box of the save: the session's end may have closed the session
+    // meanwhile, with its own save and word, and entered the code this save left out.
+    if (state_.CollectFileName != savedName) {
+        return true;
     }
     if (!file.allWritten() && after != AfterSave::Quiet) {
         showBox(dialogs, notWrittenText(file, after), "Warning...", Icon::Exclamation);

@@ -5,6 +5,7 @@
 // a group list is a record of its own. A close takes the session's end first: a box of the
 // close left open past the session's end changes nothing, and Escape ends nothing.
 #include "collector/CollectorWindowRig.h"
+#include "platform/SavedFile.h"
 #include "textfile/Files.h"
 
 #include <QAbstractItemView>
@@ -290,6 +291,35 @@ TEST(CollectorKeys, EscapeIsNoKeystrokeOfAFixedLengthCode) {
         EXPECT_EQ(textfile::readWholeFile(rig.file()),
                   "Events\r\nH\r\nTALK,0\r\nTA,3\r\nQU,5\r\n-500,5\r\n\r\n");
     }
+}
+
+// A Save runs with the clock running, so the session's end can come while a box of the save
+// stands (here the one saying the file's other hard links were left). The end closes the
+// session under it; the save, going on after its box, says nothing about a session that is
+// no longer there, nor about text the end has since entered.
+TEST(CollectorUnfinishedText, SessionEndedUnderTheSaveBoxGetsNoWordFromTheSave) {
+    WindowRig rig(false);
+    rig.startSession();
+    rig.at(4);
+    rig.type("QUIET");
+    textfile::saveFileAtomically(rig.file(), "old");
+    std::filesystem::create_hard_link(rig.file(), rig.scratch.file("other.eve"));
+    rig.sp.dialogs.onBox = [&rig](const testsupport::ShownBox& box) {
+        if (box.title == platform::kSeparatedLinksTitle) {
+            rig.at(30);
+        }
+    };
+    const std::size_t before = rig.sp.dialogs.boxes.size();
+    save(rig);
+    rig.sp.dialogs.onBox = nullptr;
+    std::vector<std::string> titles;
+    for (std::size_t i = before; i < rig.sp.dialogs.boxes.size(); ++i) {
+        titles.push_back(rig.sp.dialogs.boxes[i].title);
+    }
+    // The end enters the half-typed code at the limit: nothing is left out, so no box says so.
+    EXPECT_EQ(titles, (std::vector<std::string>{platform::kSeparatedLinksTitle, "Note..."}));
+    EXPECT_EQ(rig.window->Text1->toPlainText().toStdString(), "");
+    EXPECT_EQ(rig.eventsRead(), "TALK@0 QUIET@12 -500@12");
 }
 
 } // namespace
