@@ -12,10 +12,6 @@ namespace {
 
 inline constexpr char kCell[] = "editKeepingCell";
 
-QVariant typedText(const QWidget& editor) {
-    return editor.metaObject()->userProperty().read(&editor);
-}
-
 // The keys a table view answers by moving its current cell when an open cell editor lets them
 // through: the edit is taken before such a key moves away from the cell.
 bool movesCurrentCell(int key) {
@@ -36,8 +32,16 @@ bool movesCurrentCell(int key) {
 
 } // namespace
 
+QVariant editorText(const QWidget& editor) {
+    return editor.metaObject()->userProperty().read(&editor);
+}
+
+void setEditorText(QWidget& editor, const QVariant& text) {
+    editor.metaObject()->userProperty().write(&editor, text);
+}
+
 bool EditKeepingDelegate::enter(QWidget* editor, QAbstractItemModel* model, const QModelIndex& cell) const {
-    return model->setData(cell, typedText(*editor), Qt::EditRole);
+    return model->setData(cell, editorText(*editor), Qt::EditRole);
 }
 
 bool EditKeepingDelegate::eventFilter(QObject* object, QEvent* event) {
@@ -121,7 +125,7 @@ bool EditKeepingGrid::takeOnce(QWidget* editor) {
     if (checking_ != nullptr) {
         return false;
     }
-    if (editor == refused_ && editor == justRefused_ && typedText(*editor) == justRefusedText_) {
+    if (editor == refused_ && editor == justRefused_ && editorText(*editor) == justRefusedText_) {
         return false;
     }
     return check(editor);
@@ -132,7 +136,7 @@ bool EditKeepingGrid::check(QWidget* editor) {
     if (!cell.isValid() || model() == nullptr) {
         return true;
     }
-    const QVariant typed = typedText(*editor);
+    const QVariant typed = editorText(*editor);
     const auto* delegate = qobject_cast<const EditKeepingDelegate*>(itemDelegateForIndex(cell));
     // The model's box runs an event loop: the grid, the editor or both may be gone after it.
     const QPointer<EditKeepingGrid> self(this);
@@ -156,8 +160,8 @@ bool EditKeepingGrid::check(QWidget* editor) {
         return true;
     }
     // The cell's change, refused or not, gave the editor the cell's own text again.
-    if (typedText(*alive) != typed) {
-        alive->metaObject()->userProperty().write(alive, typed);
+    if (editorText(*alive) != typed) {
+        setEditorText(*alive, typed);
     }
     refused_ = alive;
     justRefused_ = alive;

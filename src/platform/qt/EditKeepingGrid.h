@@ -18,6 +18,10 @@
 
 namespace platform::qt {
 
+// The text a cell editor holds, as its user property (a line's text, a list's current text).
+QVariant editorText(const QWidget& editor);
+void setEditorText(QWidget& editor, const QVariant& text);
+
 // A grid's cell editors. An editor whose focus goes to a menu, a popup or another window (a
 // box among them) keeps its edit open.
 class EditKeepingDelegate : public QStyledItemDelegate {

@@ -4,6 +4,7 @@
 // The same for the coding grid and for the code-set editor's grid.
 #include "../core/DataReadBack.h"
 #include "WiredCoder.h"
+#include "platform/qt/EditKeepingGrid.h"
 #include "support/KeyAnsweredBoxes.h"
 #include "support/WaitFor.h"
 #include "textfile/Files.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableView>
@@ -108,10 +108,6 @@ void postClick(QTableView* grid, const QModelIndex& cell) {
                                                 Qt::NoButton, Qt::NoModifier));
 }
 
-QString textOf(QWidget* editor) {
-    return editor->metaObject()->userProperty().read(editor).toString();
-}
-
 struct TypedAhead {
     const char* keys;
     std::function<void(QTableView*, QWidget*)> post;
@@ -119,7 +115,11 @@ struct TypedAhead {
 };
 
 const std::vector<TypedAhead> kTypedAhead = {
-    {"Return twice", [](QTableView*, QWidget* e) { post(e, Qt::Key_Return), post(e, Qt::Key_Return); },
+    {"Return twice",
+     [](QTableView*, QWidget* e) {
+         post(e, Qt::Key_Return);
+         post(e, Qt::Key_Return);
+     },
      false},
     {"Return three times",
      [](QTableView*, QWidget* e) {
@@ -129,11 +129,22 @@ const std::vector<TypedAhead> kTypedAhead = {
      },
      false},
     {"Return, then Ctrl+S",
-     [](QTableView*, QWidget* e) { post(e, Qt::Key_Return), post(e, Qt::Key_S, Qt::ControlModifier); },
+     [](QTableView*, QWidget* e) {
+         post(e, Qt::Key_Return);
+         post(e, Qt::Key_S, Qt::ControlModifier);
+     },
      false},
-    {"Return, then Tab", [](QTableView*, QWidget* e) { post(e, Qt::Key_Return), post(e, Qt::Key_Tab); },
+    {"Return, then Tab",
+     [](QTableView*, QWidget* e) {
+         post(e, Qt::Key_Return);
+         post(e, Qt::Key_Tab);
+     },
      false},
-    {"Return, then Escape", [](QTableView*, QWidget* e) { post(e, Qt::Key_Return), post(e, Qt::Key_Escape); },
+    {"Return, then Escape",
+     [](QTableView*, QWidget* e) {
+         post(e, Qt::Key_Return);
+         post(e, Qt::Key_Escape);
+     },
      true},
     {"Return, then a click on another cell",
      [](QTableView* grid, QWidget* e) {
@@ -157,7 +168,7 @@ void typeAhead(const Grid& grid, const TypedAhead& ahead) {
     QWidget* editor = view->indexWidget(cell);
     ASSERT_NE(editor, nullptr);
     editor->setFocus();
-    editor->metaObject()->userProperty().write(editor, grid.refused);
+    platform::qt::setEditorText(*editor, grid.refused);
 
     {
         const testsupport::KeyAnsweredBoxes boxes(c.dialogs, Qt::Key_Return);
@@ -181,7 +192,7 @@ void typeAhead(const Grid& grid, const TypedAhead& ahead) {
         // open edit reopened as it stood.
         QWidget* open = view->indexWidget(cell);
         ASSERT_NE(open, nullptr) << "an editor open on its cell";
-        EXPECT_EQ(textOf(open), grid.refused);
+        EXPECT_EQ(platform::qt::editorText(*open).toString(), grid.refused);
         EXPECT_EQ(view->currentIndex(), cell);
     }
 

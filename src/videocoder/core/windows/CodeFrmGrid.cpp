@@ -1,7 +1,5 @@
 #include "videocoder/core/windows/CodeFrmGrid.h"
 
-#include <QMetaProperty>
-
 #include <algorithm>
 
 namespace vc {
@@ -23,7 +21,7 @@ void CodeFrmGrid::reload() {
     const QModelIndex current = currentIndex();
     QWidget* editor = openEditor();
     const bool refused = holdsRefusal(editor);
-    const QVariant typed = editor != nullptr ? editor->metaObject()->userProperty().read(editor) : QVariant();
+    const QVariant typed = editor != nullptr ? platform::qt::editorText(*editor) : QVariant();
     if (editor != nullptr) {
         // Closed while its cell is known, so that its own delegate lets it go: after the reset
         // it would still end its edit as it loses the focus.
@@ -39,7 +37,7 @@ void CodeFrmGrid::reload() {
         return;
     }
     if (QWidget* reopened = openEditor()) {
-        reopened->metaObject()->userProperty().write(reopened, typed);
+        platform::qt::setEditorText(*reopened, typed);
         if (refused) {
             keepRefusal(reopened);
         }
